@@ -1,0 +1,67 @@
+#pragma once
+// A panel under a caption bar: the bar carries an icon at its left, the
+// caption, and caption buttons at its right that only report their clicks.
+
+#include "Controls.h"
+#include "Types.h"
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QWidget>
+
+enum TJvCapBtnStyle { capClose, capMax, capMin, capRestore, capHelp };
+using TJvCapBtnEvent = std::function<void(TObject *Sender, TJvCapBtnStyle Button)>;
+enum TJvDrawPosition { dpLeft, dpTop, dpRight, dpBottom };
+
+class TJvCaptionPanel : public QWidget, public TAlignParent {
+public:
+  explicit TJvCaptionPanel(QWidget *parent);
+
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString &caption);
+  TColor CaptionColor() const { return captionColor_; }
+  void SetCaptionColor(TColor color);
+  const TFont &CaptionFont() const { return captionFont_; }
+  void SetCaptionFont(const TFont &font);
+  void SetCaptionPosition(TJvDrawPosition position) { Q_UNUSED(position); }
+  void SetIcon(const QPixmap &icon);
+  // The caption buttons shown, outermost first on the bar: close, then help.
+  void SetButtons(std::initializer_list<TJvCapBtnStyle> buttons);
+  void SetFlatButtons(bool flat);
+  void SetOutlookLook(bool outlook);
+  void SetResizable(bool resizable) { Q_UNUSED(resizable); }
+  void SetColor(TColor color);
+  void SetTabStop(bool tabStop);
+
+  // The shown button of a style, or null.
+  QAbstractButton *CaptionButton(TJvCapBtnStyle style) const;
+  QRect CaptionRect() const;
+  QRect AlignRect() const override;
+
+  TJvCapBtnEvent OnButtonClick;
+  TNotifyEvent OnClick;
+
+  static constexpr int kCaptionTop = 1;
+  static constexpr int kCaptionHeight = 22;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+
+private:
+  void PlaceButtons();
+
+  QString caption_;
+  TColor captionColor_ = clActiveCaption;
+  TFont captionFont_;
+  QPixmap icon_;
+  TColor color_ = clBtnFace;
+  bool flatButtons_ = false;
+  bool outlookLook_ = false;
+  bool pressed_ = false;
+  QList<QPair<TJvCapBtnStyle, QAbstractButton *>> buttons_;
+};

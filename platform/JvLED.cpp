@@ -1,0 +1,70 @@
+#include "JvLED.h"
+
+#include "Application.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+TJvLED::TJvLED(QWidget *parent) : QWidget(parent) {
+  timer_.setInterval(1000);
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] { Guard([this] { Blink(); }); });
+  setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TJvLED::SetStatus(bool status) {
+  if (status_ == status)
+    return;
+  status_ = status;
+  update();
+}
+
+void TJvLED::SetActive(bool active) {
+  if (active == timer_.isActive())
+    return;
+  if (active)
+    timer_.start();
+  else
+    timer_.stop();
+}
+
+void TJvLED::SetInterval(int interval) {
+  if (timer_.interval() == interval)
+    return;
+  timer_.setInterval(interval); // restarts a running timer
+}
+
+void TJvLED::SetColorOn(TColor color) {
+  if (colorOn_ == color)
+    return;
+  colorOn_ = color;
+  update();
+}
+
+void TJvLED::SetColorOff(TColor color) {
+  if (colorOff_ == color)
+    return;
+  colorOff_ = color;
+  update();
+}
+
+void TJvLED::Blink() {
+  if (Application->Minimized())
+    return;
+  SetStatus(!status_);
+}
+
+void TJvLED::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor base = ColorToQColor(status_ ? colorOn_ : colorOff_);
+  const int side = std::min(width(), height());
+  const QRectF lamp = QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side).adjusted(1.5, 1.5, -1.5, -1.5);
+  painter.setPen(QPen(base.darker(200), 1));
+  painter.setBrush(base);
+  painter.drawEllipse(lamp);
+  // A small highlight gives the lamp its round look without hiding its colour.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 255, 255, 110));
+  painter.drawEllipse(QRectF(lamp.left() + lamp.width() * 0.22, lamp.top() + lamp.height() * 0.18,
+                             lamp.width() * 0.3, lamp.height() * 0.25));
+}

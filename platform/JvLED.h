@@ -1,0 +1,39 @@
+#pragma once
+// A round lamp, lit in ColorOn or unlit in ColorOff, that can blink by its own
+// timer.
+
+#include "Types.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class TJvLED : public QWidget {
+public:
+  explicit TJvLED(QWidget *parent);
+
+  bool Status() const { return status_; }
+  void SetStatus(bool status);
+  // On starts a fresh interval; off stops blinking and keeps Status.
+  bool Active() const { return timer_.isActive(); }
+  void SetActive(bool active);
+  int Interval() const { return timer_.interval(); }
+  void SetInterval(int interval);
+  TColor ColorOn() const { return colorOn_; }
+  void SetColorOn(TColor color);
+  TColor ColorOff() const { return colorOff_; }
+  void SetColorOff(TColor color);
+
+  // One tick of the blink timer: inverts Status unless the application is
+  // minimised.
+  void Blink();
+  const QTimer &BlinkTimer() const { return timer_; }
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  QTimer timer_;
+  bool status_ = true;
+  TColor colorOn_ = clLime;
+  TColor colorOff_ = clRed;
+};

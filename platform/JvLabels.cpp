@@ -1,0 +1,96 @@
+#include "JvLabels.h"
+
+#include "Application.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+TCustomLabel::TCustomLabel(QWidget *parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setWordWrap(false);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TCustomLabel::SetCaption(const QString &caption) {
+  if (caption_ == caption)
+    return;
+  caption_ = caption;
+  setText(Shown(caption));
+}
+
+void TCustomLabel::SetFont(const TFont &font) {
+  font_ = font;
+  setFont(font.ToQFont());
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, ColorToQColor(font.Color));
+  setPalette(p);
+}
+
+void TCustomLabel::SetFontStyle(TFontStyles style) {
+  if (font_.Style == style)
+    return;
+  font_.Style = style;
+  setFont(font_.ToQFont());
+  updateGeometry();
+  update();
+}
+
+void TCustomLabel::SetTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+
+TJvLabel::TJvLabel(QWidget *parent) : TCustomLabel(parent) {}
+
+void TJvLabel::enterEvent(QEnterEvent *) {
+  // Only while enabled and while a window of the program is active.
+  if (!isEnabled() || !QApplication::activeWindow())
+    return;
+  entered_ = true;
+  Guard([this] {
+    if (OnMouseEnter)
+      OnMouseEnter(this);
+  });
+}
+
+void TJvLabel::leaveEvent(QEvent *) {
+  if (!entered_)
+    return;
+  entered_ = false;
+  Guard([this] {
+    if (OnMouseLeave)
+      OnMouseLeave(this);
+  });
+}
+
+void TJvLabel::mousePressEvent(QMouseEvent *event) { pressed_ = event->button() == Qt::LeftButton; }
+
+void TJvLabel::mouseReleaseEvent(QMouseEvent *event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click)
+    Guard([this] {
+      if (OnClick)
+        OnClick(this);
+    });
+}
+
+TJvLinkLabel::TJvLinkLabel(QWidget *parent) : TCustomLabel(parent) {
+  // Clicks and hovers on it pass to the panel beneath.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QString TJvLinkLabel::PlainText(const QString &caption) {
+  QString text;
+  text.reserve(caption.size());
+  bool inTag = false;
+  for (QChar c : caption) {
+    if (inTag) {
+      inTag = c != u'>';
+      continue;
+    }
+    if (c == u'<')
+      inTag = true;
+    else if (c != u'\r' && c != u'\n')
+      text.append(c);
+  }
+  return text;
+}
