@@ -70,7 +70,7 @@ private:
 extern TApplication *const Application;
 
 // The default title: the file name without folder, cut at its first full
-// stop, lower case but for its first character.
+// stop, in lower case but for its first character, which is upper case.
 QString TitleFromProgramPath(const QString &path);
 
 // An error message as the error box shows it: a full stop is added when the

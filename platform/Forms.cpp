@@ -80,12 +80,19 @@ QPoint TForm::CenteredPosition(QSize screen, QSize size, QPoint desktopTopLeft) 
 void TForm::ShowMainForm() {
   RealignTree(client_);
   adjustSize();
-  if (!placed_ && position_ != poDesigned) {
+  const bool place = !placed_ && position_ != poDesigned;
+  placed_ = true;
+  auto centre = [this] {
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-      const QSize outer = frameGeometry().size();
-      move(CenteredPosition(screen->size(), outer, screen->virtualGeometry().topLeft()));
+      const QPoint at = CenteredPosition(screen->size(), frameGeometry().size(), screen->virtualGeometry().topLeft());
+      if (frameGeometry().topLeft() != at)
+        move(at);
     }
-    placed_ = true;
-  }
+  };
+  if (place)
+    centre();
   show();
+  // The frame's real size is known once the window is shown.
+  if (place)
+    centre();
 }

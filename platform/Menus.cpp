@@ -5,7 +5,49 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSet>
+#include <QStyleOptionMenuItem>
+
+namespace {
+// The menu bar shows an item's picture beside its caption, not in its place.
+class MenuBarStyle : public QProxyStyle {
+public:
+  QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                         const QWidget *widget) const override {
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (type != CT_MenuBarItem || !item || item->icon.isNull())
+      return QProxyStyle::sizeFromContents(type, option, size, widget);
+    const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
+    const QSize both(kIcon + kGap + text.width(), std::max(kIcon, text.height()));
+    return QProxyStyle::sizeFromContents(type, option, both, widget);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                   const QWidget *widget) const override {
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (element != CE_MenuBarItem || !item || item->icon.isNull())
+      return QProxyStyle::drawControl(element, option, painter, widget);
+    QStyleOptionMenuItem frame = *item;
+    frame.icon = QIcon();
+    frame.text.clear();
+    QProxyStyle::drawControl(element, &frame, painter, widget);
+    const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
+    const int left = item->rect.center().x() - (kIcon + kGap + text.width()) / 2;
+    const QRect icon(left, item->rect.center().y() - kIcon / 2, kIcon, kIcon);
+    painter->drawPixmap(icon, item->icon.pixmap(kIcon, kIcon));
+    const QRect label(icon.right() + 1 + kGap, item->rect.top(), text.width() + 1, item->rect.height());
+    const bool selected = item->state & State_Selected;
+    drawItemText(painter, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, item->palette,
+                 item->state & State_Enabled, item->text, selected ? QPalette::HighlightedText : QPalette::ButtonText);
+  }
+
+private:
+  static constexpr int kIcon = 16;
+  static constexpr int kGap = 4;
+};
+} // namespace
 
 TImageList::TImageList(QObject *owner, int width, int height) : QObject(owner), width_(width), height_(height) {}
 
@@ -55,15 +97,13 @@ TImageList *TMenuItem::Images() const {
 }
 
 void TMenuItem::Refresh() {
-  if (!action_)
+  if (!action_ || action_->isSeparator())
     return;
   action_->setText(caption_);
   action_->setShortcut(shortCut_);
   action_->setEnabled(enabled_);
-  // The menu bar shows captions only; pictures go beside the items of menus.
   TImageList *images = Images();
-  const bool onMenuBar = parentItem_ && !parentItem_->parentItem_;
-  if (images && imageIndex_ >= 0 && !onMenuBar)
+  if (images && imageIndex_ >= 0)
     action_->setIcon(QIcon(images->Picture(imageIndex_)));
 }
 
@@ -112,6 +152,9 @@ TMainMenu::TMainMenu(QObject *owner) : QObject(owner), items_(new TMenuItem(this
 
 QMenuBar *TMainMenu::CreateMenuBar(QWidget *window) {
   auto *bar = new QMenuBar(window);
+  auto *style = new MenuBarStyle;
+  style->setParent(bar);
+  bar->setStyle(style);
   items_->Build(window, images_);
   if (autoHotkeys_ == maAutomatic) {
     // Every level gets its hotkeys when the menu is built.
