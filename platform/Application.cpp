@@ -117,7 +117,9 @@ QString TitleFromProgramPath(const QString &path) {
     name.truncate(dot);
   if (name.isEmpty())
     return name;
-  return name.left(1) + name.mid(1).toLower();
+  // Program files are lower case here by custom: the first character is
+  // raised so that the title reads as a name.
+  return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
 QString WithFullStop(const QString &message) {
