@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 class StartupTest : public QObject {
@@ -43,6 +44,14 @@ void StartupTest::windowSettings() {
   QVERIFY(!window->windowIcon().isNull());
   QCOMPARE(window->windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
   QCOMPARE(Application->MainForm(), static_cast<QWidget *>(Form1));
+  QCOMPARE(Application->Title(), TitleFromProgramPath(QCoreApplication::applicationFilePath()));
+  // The title bar is written only when the caption really changes.
+  QSignalSpy retitled(&*window, &QWidget::windowTitleChanged);
+  window->SetCaption(QStringLiteral("Triprofil"));
+  QCOMPARE(retitled.count(), 0);
+  window->SetCaption(QStringLiteral("ZuZ"));
+  QCOMPARE(retitled.count(), 1);
+  QCOMPARE(window->windowTitle(), QStringLiteral("ZuZ"));
 }
 
 void StartupTest::windowIsCentredOnTheScreen() {
