@@ -8,6 +8,27 @@
 #include <QScreen>
 
 namespace {
+// Centres itself on the screen once its final size is known, as it shows.
+class CentredBox : public QMessageBox {
+public:
+  explicit CentredBox(QWidget *parent, bool centre) : QMessageBox(parent), centre_(centre) {}
+
+protected:
+  void showEvent(QShowEvent *event) override {
+    QMessageBox::showEvent(event);
+    if (!centre_)
+      return;
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->geometry();
+      const QSize size = frameGeometry().size();
+      move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+    }
+  }
+
+private:
+  bool centre_;
+};
+
 QString TitleOf(TMsgDlgType type) {
   switch (type) {
   case mtWarning: return QStringLiteral("Avertissement");
@@ -32,7 +53,8 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
 int MessageDlgPos(const QString &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, int x,
                   int y) {
   Q_UNUSED(helpContext);
-  QMessageBox box(Application->MainForm());
+  // x and y of -1 ask for the middle of the screen.
+  CentredBox box(Application->MainForm(), x < 0 || y < 0);
   box.setWindowTitle(TitleOf(type));
   box.setIcon(IconOf(type));
   box.setTextFormat(Qt::PlainText);
@@ -58,15 +80,8 @@ int MessageDlgPos(const QString &message, TMsgDlgType type, TMsgDlgButtons butto
   if (results.size() == 1)
     box.setEscapeButton(results.front().first);
   box.setWindowModality(Qt::ApplicationModal);
-  box.adjustSize();
-  if (x < 0 || y < 0) {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->geometry();
-      box.move(area.left() + (area.width() - box.width()) / 2, area.top() + (area.height() - box.height()) / 2);
-    }
-  } else {
+  if (x >= 0 && y >= 0)
     box.move(x, y);
-  }
   box.exec();
   for (const auto &entry : results)
     if (box.clickedButton() == entry.first)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 enum class PresetTitle { FixedText, SenderCaption };
 enum class PresetEnd { Nothing, InformationDialog, OpenSloPage };
 
@@ -32,6 +34,14 @@ constexpr Preset kPresets[] = {
     {"RCIUT18T13TRIPLOIDIE1", PresetTitle::SenderCaption, 700, 0.5, 0.5, 1, PresetEnd::Nothing},
     {"SLO1", PresetTitle::SenderCaption, 700, 1, 1, 0.14, PresetEnd::OpenSloPage},
 };
+
+// The row of a menu item, found while compiling: a wrong name does not build.
+consteval const Preset &PresetFor(std::string_view item) {
+  for (const Preset &preset : kPresets)
+    if (item == preset.item)
+      return preset;
+  throw "no preset for this menu item";
+}
 
 // The caption that the reset gives the window.
 inline const QString kResetTitle = QStringLiteral("ZuZ");

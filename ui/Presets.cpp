@@ -7,18 +7,8 @@
 #include "Presets.h"
 #include "SysUtils.h"
 
-#include <cstring>
-
 namespace {
-const Preset &PresetOf(const char *item) {
-  for (const Preset &preset : kPresets)
-    if (std::strcmp(preset.item, item) == 0)
-      return preset;
-  throw Exception(QStringLiteral("Profil inconnu : %1").arg(QString::fromLatin1(item)));
-}
-
-void ApplyPreset(TForm1 &f, TObject *sender, const char *item) {
-  const Preset &preset = PresetOf(item);
+void ApplyPreset(TForm1 &f, TObject *sender, const Preset &preset) {
   if (preset.title == PresetTitle::FixedText) {
     f.SetCaption(kResetTitle);
   } else if (auto *menuItem = dynamic_cast<TMenuItem *>(sender)) {
@@ -43,12 +33,12 @@ void ApplyPreset(TForm1 &f, TObject *sender, const char *item) {
 }
 } // namespace
 
-void TForm1::InitialiserlesZuZ1Click(TObject *Sender) { ApplyPreset(*this, Sender, "InitialiserlesZuZ1"); }
-void TForm1::Spina1Click(TObject *Sender) { ApplyPreset(*this, Sender, "Spina1"); }
-void TForm1::T21Click(TObject *Sender) { ApplyPreset(*this, Sender, "T21"); }
-void TForm1::RCIUT18T131Click(TObject *Sender) { ApplyPreset(*this, Sender, "RCIUT18T131"); }
-void TForm1::HTARCIU1Click(TObject *Sender) { ApplyPreset(*this, Sender, "HTARCIU1"); }
-void TForm1::MFIURCIUMAPTRIPLOIDIEGG1Click(TObject *Sender) { ApplyPreset(*this, Sender, "MFIURCIUMAPTRIPLOIDIEGG1"); }
-void TForm1::MFIU1Click(TObject *Sender) { ApplyPreset(*this, Sender, "MFIU1"); }
-void TForm1::RCIUT18T13TRIPLOIDIE1Click(TObject *Sender) { ApplyPreset(*this, Sender, "RCIUT18T13TRIPLOIDIE1"); }
-void TForm1::SLO1Click(TObject *Sender) { ApplyPreset(*this, Sender, "SLO1"); }
+void TForm1::InitialiserlesZuZ1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("InitialiserlesZuZ1")); }
+void TForm1::Spina1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("Spina1")); }
+void TForm1::T21Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("T21")); }
+void TForm1::RCIUT18T131Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("RCIUT18T131")); }
+void TForm1::HTARCIU1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("HTARCIU1")); }
+void TForm1::MFIURCIUMAPTRIPLOIDIEGG1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("MFIURCIUMAPTRIPLOIDIEGG1")); }
+void TForm1::MFIU1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("MFIU1")); }
+void TForm1::RCIUT18T13TRIPLOIDIE1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("RCIUT18T13TRIPLOIDIE1")); }
+void TForm1::SLO1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("SLO1")); }

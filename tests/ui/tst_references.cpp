@@ -1,0 +1,164 @@
+// The bibliography menu: each of its fourteen items opens one fixed address
+// through the shell and touches nothing in the window.
+
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+using ItemField = TMenuItem *TForm1::*;
+
+// An Orphanet disease page, from its row of identifier, group, type and name.
+QString OrphanetAddress(int id, const QString &group, const QString &type, const QString &name) {
+  return QStringLiteral("http://www.orpha.net/consor/www/cgi-bin/Disease_Search.php?lng=FR&data_id=%1"
+                        "&Disease_Disease_Search_diseaseGroup=%2&Disease_Disease_Search_diseaseType=%3"
+                        "&Maladie%28s%29/groupes%20de%20maladies=%4&title=%4&search=Disease_Search_Simple")
+      .arg(id)
+      .arg(group, type, name);
+}
+
+// Everything the user can see change in the window.
+QStringList WindowState(TForm1 &f) {
+  QStringList state{f.Caption()};
+  for (TJvCalcEdit *edit : {f.edit_triplo, f.edit_afp, f.edit_hcg, f.edit_E3})
+    state << edit->Text();
+  for (TTrackBar *track : {f.Track_triplo, f.Track_afp, f.Track_hcg, f.Track_E3})
+    state << QString::number(track->Position());
+  for (TJvCaptionPanel *panel : {f.panel_triplo, f.panel_afp, f.panel_hcg, f.panel_E3, f.panel_fauxpo,
+                                 f.panel_chromo, f.panel_malfo, f.panel_patho})
+    state << QString::number(panel->CaptionColor(), 16);
+  for (TJvLED *led : {f.led_triplo, f.led_afp1, f.led_afp, f.led_hcg1, f.led_hcg, f.led_e31, f.led_e3, f.led_fauxpo,
+                      f.led_chromo, f.led_malfo, f.led_patho})
+    state << QStringLiteral("%1/%2").arg(led->Active()).arg(led->Status());
+  for (TCustomLabel *line : std::initializer_list<TCustomLabel *>{
+           f.label_fauxpo, f.cat_fauxpo, f.label_chromo, f.cat_chromo, f.label_malfo, f.cat_malfo, f.label_patho,
+           f.cat_patho})
+    state << line->Caption() << QString::number(int(line->FontStyle()));
+  return state;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(ItemField)
+
+class ReferencesTest : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void itemOpensItsAddress_data();
+  void itemOpensItsAddress();
+  void keyboardNavigationOpensTheAddress_data();
+  void keyboardNavigationOpensTheAddress();
+};
+
+void ReferencesTest::itemOpensItsAddress_data() {
+  QTest::addColumn<ItemField>("item");
+  QTest::addColumn<QString>("pattern"); // the whole address, anchored
+  auto exact = [](const QString &address) { return QRegularExpression::escape(address); };
+  struct Orphanet {
+    const char *tag;
+    ItemField item;
+    int id;
+    const char *group, *type, *name;
+  };
+  const Orphanet orphanet[] = {
+      {"mnu_DEFAFP", &TForm1::mnu_DEFAFP, 17784, "AFP", "Gen", "Deficit-congenital-en-alpha-foetoproteine"},
+      {"mnu_ICHTYOSE", &TForm1::mnu_ICHTYOSE, 20534, "ichtyose-X", "Pat", "Ichtyose-syndromique-liee-a-l-X"},
+      {"mnu_T13", &TForm1::mnu_T13, 337, "trisomie-13", "Pat", "Trisomie-13"},
+      {"mnu_T16", &TForm1::mnu_T16, 1236, "trisomie-16", "Pat", "Trisomie-16-en-mosaique"},
+      {"mnu_T21", &TForm1::mnu_T21, 116, "trisomie-21", "Pat", "Trisomie-21"},
+      {"mnu_T18", &TForm1::mnu_T18, 339, "trisomie-18", "Pat", "Trisomie-18"},
+      {"mnu_TRIPLOIDIE", &TForm1::mnu_TRIPLOIDIE, 1232, "triploidie", "Pat", "Triploidie"},
+      {"mnu_SLO", &TForm1::mnu_SLO, 3574, "Smith-Lemli-Opitz", "Pat", "Syndrome-de-Smith-Lemli-Opitz"},
+      {"mnu_WILLIAMS", &TForm1::mnu_WILLIAMS, 145, "Williams", "Pat", "Syndrome-de-Williams"},
+  };
+  for (const Orphanet &row : orphanet)
+    QTest::newRow(row.tag) << row.item
+                           << exact(OrphanetAddress(row.id, QString::fromLatin1(row.group),
+                                                    QString::fromLatin1(row.type), QString::fromLatin1(row.name)));
+  // Any CNGOF document of its year on its subject; any slide show of a
+  // fourth site on atypical markers.
+  QTest::newRow("HELPP1") << &TForm1::HELPP1
+                          << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*HELLP)(?=[!-~]*1999)[!-~]+\\.pdf");
+  QTest::newRow("RCIU1") << &TForm1::RCIU1 << exact(QStringLiteral("http://www.cngof.fr/data/RCP/CNGOF_2013_FINAL_RPC_rciu.pdf"));
+  QTest::newRow("CAT1") << &TForm1::CAT1
+                        << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*CAT)(?=[!-~]*2004)[!-~]+\\.pdf");
+  QTest::newRow("Marqueuratypique1")
+      << &TForm1::Marqueuratypique1
+      << QStringLiteral("http://(?!www\\.(orpha\\.net|cngof\\.fr|biomnis\\.com)/)[a-z0-9.-]+\\.[a-z]+/"
+                        "(?=[!-~]*(?i:marqueur))[!-~]+\\.pps");
+  QTest::newRow("InfoBiomnis1") << &TForm1::InfoBiomnis1
+                                << exact(QStringLiteral("http://www.biomnis.com/referentiel/liendoc/precis/TRISOMIE-21.pdf"));
+}
+
+void ReferencesTest::itemOpensItsAddress() {
+  QFETCH(ItemField, item);
+  QFETCH(QString, pattern);
+  MainWindow window;
+  // Some values first, so that a change would show.
+  window->edit_afp->SetValue(2.5);
+  const QStringList before = WindowState(*window);
+  ShellRecorder shell;
+
+  ((*window).*item)->Click();
+  QCOMPARE(shell.calls.size(), 1);
+  const ShellRequest first = shell.calls.front();
+  QCOMPARE(first.Owner, nullptr);
+  QCOMPARE(first.Operation, QStringLiteral("OPEN"));
+  QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(first.File).hasMatch(),
+           qPrintable(first.File));
+  QVERIFY(first.Parameters.isNull());
+  QVERIFY(first.Directory.isNull());
+  QCOMPARE(first.ShowCmd, 5);
+
+  // Nothing is remembered between clicks, and the window stays as it was.
+  ((*window).*item)->Click();
+  QCOMPARE(shell.calls.size(), 2);
+  QCOMPARE(shell.calls.back().File, first.File);
+  QCOMPARE(shell.calls.back().Operation, first.Operation);
+  QCOMPARE(shell.calls.back().ShowCmd, first.ShowCmd);
+  QCOMPARE(WindowState(*window), before);
+}
+
+void ReferencesTest::keyboardNavigationOpensTheAddress_data() {
+  QTest::addColumn<QList<int>>("keys"); // after Alt+B opened "Bibliographie"
+  QTest::addColumn<ItemField>("item");
+  const int down = Qt::Key_Down, right = Qt::Key_Right, enter = Qt::Key_Return;
+  QTest::newRow("Orphanet, SLO") << QList<int>{right, down, down, down, down, down, down, down, enter}
+                                 << &TForm1::mnu_SLO;
+  QTest::newRow("CNGOF, CAT past the separator") << QList<int>{down, right, down, down, enter} << &TForm1::CAT1;
+  QTest::newRow("Marqueurs, Info Biomnis") << QList<int>{down, down, right, down, enter} << &TForm1::InfoBiomnis1;
+}
+
+void ReferencesTest::keyboardNavigationOpensTheAddress() {
+  QFETCH(QList<int>, keys);
+  QFETCH(ItemField, item);
+  MainWindow window;
+  const QStringList before = WindowState(*window);
+  QString expected;
+  {
+    ShellRecorder reference;
+    ((*window).*item)->Click();
+    QCOMPARE(reference.calls.size(), 1);
+    expected = reference.calls.front().File;
+  }
+  ShellRecorder shell;
+
+  QTest::keyClick(&*window, Qt::Key_B, Qt::AltModifier);
+  QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+  QCOMPARE(qobject_cast<QMenu *>(QApplication::activePopupWidget()), window->Biliographie1->SubMenu());
+  for (int key : keys) {
+    QWidget *popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QTest::keyClick(popup, Qt::Key(key));
+  }
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QCOMPARE(shell.calls.size(), 1);
+  QCOMPARE(shell.calls.front().File, expected);
+  QCOMPARE(shell.calls.front().Owner, nullptr);
+  QCOMPARE(WindowState(*window), before);
+}
+
+QTEST_MAIN(ReferencesTest)
+#include "tst_references.moc"
