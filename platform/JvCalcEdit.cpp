@@ -137,21 +137,24 @@ void TJvCalcEdit::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
-  const QString typed = event->text();
-  if (typed.size() == 1 && typed[0].isPrint() && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-    QChar c = typed[0];
+  // Every key that brings text (an emoji brings two UTF-16 units) goes
+  // through the number check; control keys go to the line edit.
+  QString typed = event->text();
+  const bool printable = !typed.isEmpty() && typed.front() >= u' ' && typed.front() != QChar(0x7F);
+  if (printable && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
     const TFormatSettings &settings = FormatSettings;
-    if ((c == u'.' || c == u',') && c != settings.ThousandSeparator)
-      c = settings.DecimalSeparator;
+    for (QChar &c : typed)
+      if ((c == u'.' || c == u',') && c != settings.ThousandSeparator)
+        c = settings.DecimalSeparator;
     QString candidate = QLineEdit::text();
     int at = cursorPosition();
     if (hasSelectedText()) {
       at = selectionStart();
       candidate.remove(at, selectedText().size());
     }
-    candidate.insert(at, c);
-    if (c != settings.ThousandSeparator && AcceptsTyped(candidate, settings))
-      insert(QString(c));
+    candidate.insert(at, typed);
+    if (!typed.contains(settings.ThousandSeparator) && AcceptsTyped(candidate, settings))
+      insert(typed);
     event->accept();
     return;
   }
@@ -159,7 +162,9 @@ void TJvCalcEdit::keyPressEvent(QKeyEvent *event) {
 }
 
 void TJvCalcEdit::focusInEvent(QFocusEvent *event) {
-  if (!editing_ && !KeepsMode(event->reason())) {
+  // Any focus that finds the edit showing its display starts editing, also
+  // the focus it gets when its window is activated.
+  if (!editing_) {
     editing_ = true;
     text_ = ValueText(lastValue_);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

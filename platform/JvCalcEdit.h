@@ -29,7 +29,8 @@ public:
   QString DisplayFormat() const { return displayFormat_; }
   int ButtonWidth() const { return 21; }
 
-  // The text a value gives (empty for zero), and the value a text reads as.
+  // The text a value gives (empty for zero), and the value a text reads as
+  // (0 for a number too large for a double, never an infinity).
   static QString ValueText(double value, const TFormatSettings &settings = FormatSettings);
   static double TextValue(const QString &text, const TFormatSettings &settings = FormatSettings);
   // Whether a typed text may stand: a number in the making with at most

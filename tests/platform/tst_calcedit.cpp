@@ -1,0 +1,448 @@
+// The calculator edit: how its text reads and is written in French and
+// English settings, what typing lets through, when it raises OnChange, how
+// it shows with and without the focus, and its drop-down calculator.
+
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+const QChar kNbsp(0x00A0);
+
+// A French number with its groups shown by blanks in the source.
+QString Fr(const char *text) { return QString::fromUtf8(text).replace(u' ', kNbsp); }
+
+TFormatSettings SettingsNamed(const QString &name) { return name == u"fr" ? FrenchSettings() : EnglishSettings(); }
+
+// A shown, active window holding one calculator edit and a plain edit to
+// take the focus away; counts the edit's change events and the value each
+// one read.
+struct EditHost {
+  QWidget window;
+  TJvCalcEdit *edit;
+  QLineEdit *other;
+  int changes = 0;
+  QStringList textsSeen;
+  bool readsValue = true;
+
+  explicit EditHost(bool editFocusedFirst = false) {
+    auto *layout = new QVBoxLayout(&window);
+    edit = new TJvCalcEdit(&window);
+    other = new QLineEdit(&window);
+    layout->addWidget(edit);
+    layout->addWidget(other);
+    edit->OnChange = [this](TObject *) {
+      ++changes;
+      textsSeen.append(edit->Text());
+      if (readsValue)
+        edit->Value();
+    };
+    window.resize(200, 80);
+    (editFocusedFirst ? static_cast<QWidget *>(edit) : other)->setFocus();
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+      qWarning("host window not active");
+  }
+  void Focus() {
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+    QVERIFY(edit->hasFocus());
+  }
+  void Leave() {
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(other->hasFocus());
+  }
+};
+
+// A key whose text is a whole string (an emoji comes as two UTF-16 units).
+void TypeText(QWidget *widget, const QString &text) {
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+} // namespace
+
+class CalcEditTest : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void init() { FormatSettings = FrenchSettings(); }
+
+  void readsText_data();
+  void readsText();
+  void writesValue_data();
+  void writesValue();
+  void roundHalfEven_data();
+  void roundHalfEven();
+  void typingKeepsANumber_data();
+  void typingKeepsANumber();
+  void changeEventFollowsTheText();
+  void pasteIsTakenAsItIs();
+  void focusReformatsWithoutChange();
+  void escapeRestoresLastValue();
+  void focusFromWindowActivation();
+  void calculator_data();
+  void calculator();
+  void calculatorByMouse();
+};
+
+void CalcEditTest::readsText_data() {
+  QTest::addColumn<QString>("settings");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<double>("value");
+
+  QTest::newRow("fr comma") << "fr" << "1,5" << 1.5;
+  QTest::newRow("fr point reads as comma") << "fr" << "1.5" << 1.5;
+  QTest::newRow("fr grouped") << "fr" << Fr("5 000") << 5000.0;
+  QTest::newRow("fr plain blank dropped") << "fr" << "5 000" << 5000.0;
+  QTest::newRow("fr trailing blanks") << "fr" << "2,25  " << 2.25;
+  QTest::newRow("fr negative") << "fr" << "-2,5" << -2.5;
+  QTest::newRow("fr plus sign") << "fr" << "+3" << 3.0;
+  QTest::newRow("fr more decimals than shown") << "fr" << "0,125" << 0.125;
+  QTest::newRow("fr empty") << "fr" << "" << 0.0;
+  QTest::newRow("fr minus alone") << "fr" << "-" << 0.0;
+  QTest::newRow("fr letters dropped") << "fr" << "1a2,b5" << 12.5;
+  QTest::newRow("fr letters only") << "fr" << "abc" << 0.0;
+  QTest::newRow("fr exponent letter dropped") << "fr" << "1e999" << 1999.0;
+  QTest::newRow("fr largest that fits") << "fr" << (u'1' + QString(308, u'0')) << 1e308;
+  QTest::newRow("fr too large for a double") << "fr" << QString(400, u'9') << 0.0;
+  QTest::newRow("fr too small keeps finite") << "fr" << (QStringLiteral("0,") + QString(400, u'0') + u'1') << 0.0;
+  QTest::newRow("fr double minus") << "fr" << "--5" << 0.0;
+  QTest::newRow("fr minus inside") << "fr" << "5-3" << 0.0;
+  QTest::newRow("fr inf") << "fr" << "inf" << 0.0;
+  QTest::newRow("fr nan") << "fr" << "nan" << 0.0;
+  QTest::newRow("fr separators only") << "fr" << ",.," << 0.0;
+  QTest::newRow("fr two decimal separators") << "fr" << "1,2.3" << 0.0;
+  QTest::newRow("fr emoji") << "fr" << QStringLiteral("😀") << 0.0;
+  QTest::newRow("fr emoji around digits") << "fr" << QStringLiteral("7😀,5") << 7.5;
+  QTest::newRow("en point") << "en" << "1.5" << 1.5;
+  QTest::newRow("en comma groups") << "en" << "1,234.5" << 1234.5;
+  QTest::newRow("en comma is not decimal") << "en" << "1,5" << 15.0;
+  QTest::newRow("en grouped") << "en" << "5,000" << 5000.0;
+  QTest::newRow("en empty") << "en" << "" << 0.0;
+}
+
+void CalcEditTest::readsText() {
+  QFETCH(QString, settings);
+  QFETCH(QString, text);
+  QFETCH(double, value);
+  const double read = TJvCalcEdit::TextValue(text, SettingsNamed(settings));
+  QVERIFY(std::isfinite(read));
+  QCOMPARE(read, value);
+}
+
+void CalcEditTest::writesValue_data() {
+  QTest::addColumn<QString>("settings");
+  QTest::addColumn<double>("value");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("fr zero is empty") << "fr" << 0.0 << "";
+  QTest::newRow("fr negative zero is empty") << "fr" << -0.0 << "";
+  QTest::newRow("fr one decimal") << "fr" << 1.2 << "1,2";
+  QTest::newRow("fr two decimals") << "fr" << 0.14 << "0,14";
+  QTest::newRow("fr half") << "fr" << 3.5 << "3,5";
+  QTest::newRow("fr whole") << "fr" << 2.0 << "2";
+  QTest::newRow("fr grouped") << "fr" << 5000.0 << Fr("5 000");
+  QTest::newRow("fr two groups, cut decimals")
+      << "fr" << 1234567.891 << Fr("1 234 567,89");
+  QTest::newRow("fr third decimal rounds down") << "fr" << 1.234 << "1,23";
+  QTest::newRow("fr third decimal rounds up") << "fr" << 1.235 << "1,24";
+  QTest::newRow("fr rounds into the integer") << "fr" << 999.999 << Fr("1 000");
+  QTest::newRow("fr small nonzero shows 0") << "fr" << 0.004 << "0";
+  QTest::newRow("fr negative") << "fr" << -1.5 << "-1,5";
+  QTest::newRow("en grouped") << "en" << 5000.0 << "5,000";
+  QTest::newRow("en decimals") << "en" << 1234567.891 << "1,234,567.89";
+  QTest::newRow("en one decimal") << "en" << 1.2 << "1.2";
+}
+
+void CalcEditTest::writesValue() {
+  QFETCH(QString, settings);
+  QFETCH(double, value);
+  QFETCH(QString, text);
+  const TFormatSettings s = SettingsNamed(settings);
+  QCOMPARE(TJvCalcEdit::ValueText(value, s), text);
+
+  // The component writes the same text, and keeps it as its only store.
+  FormatSettings = s;
+  TJvCalcEdit edit(nullptr);
+  edit.SetValue(value);
+  QCOMPARE(edit.Text(), text);
+  QCOMPARE(edit.Value(), TJvCalcEdit::TextValue(text, s));
+}
+
+void CalcEditTest::roundHalfEven_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<double>("rounded");
+
+  QTest::newRow("half to even 0") << 0.5 << 0.0;
+  QTest::newRow("half to even 2") << 1.5 << 2.0;
+  QTest::newRow("half to even 2 from above") << 2.5 << 2.0;
+  QTest::newRow("negative half to even") << -2.5 << -2.0;
+  QTest::newRow("below half") << 2.4999999 << 2.0;
+  QTest::newRow("above half") << 2.5000001 << 3.0;
+  QTest::newRow("beyond an int stays") << 1e300 << 1e300;
+}
+
+void CalcEditTest::roundHalfEven() {
+  QFETCH(double, value);
+  QFETCH(double, rounded);
+  QCOMPARE(RoundHalfEven(value), rounded);
+}
+
+void CalcEditTest::typingKeepsANumber_data() {
+  QTest::addColumn<QString>("settings");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("fr comma") << "fr" << "1,23" << "1,23";
+  QTest::newRow("fr point enters comma") << "fr" << "1.5" << "1,5";
+  QTest::newRow("fr third decimal refused") << "fr" << "1,234" << "1,23";
+  QTest::newRow("fr letters refused") << "fr" << "1a2e3" << "123";
+  QTest::newRow("fr second separator refused") << "fr" << "1,2,3" << "1,23";
+  QTest::newRow("fr leading separator") << "fr" << ",5" << ",5";
+  QTest::newRow("fr sign first only") << "fr" << "-5-" << "-5";
+  QTest::newRow("fr double minus") << "fr" << "--5" << "-5";
+  QTest::newRow("fr blank refused") << "fr" << "5 000" << "5000";
+  QTest::newRow("en point") << "en" << "1.5" << "1.5";
+  QTest::newRow("en comma is the group, refused") << "en" << "1,5" << "15";
+}
+
+void CalcEditTest::typingKeepsANumber() {
+  QFETCH(QString, settings);
+  QFETCH(QString, keys);
+  QFETCH(QString, text);
+  FormatSettings = SettingsNamed(settings);
+  EditHost host;
+  host.Focus();
+  QTest::keyClicks(host.edit, keys);
+  QCOMPARE(host.edit->Text(), text);
+  QCOMPARE(host.edit->text(), text);
+  // Each key that was taken changed the text once.
+  QCOMPARE(host.changes, text.size());
+}
+
+void CalcEditTest::changeEventFollowsTheText() {
+  EditHost host;
+  // Written values: an event only when the text differs, and the handler
+  // already reads the new text.
+  host.edit->SetValue(0);
+  QCOMPARE(host.changes, 0);
+  host.edit->SetValue(1.234);
+  QCOMPARE(host.changes, 1);
+  QCOMPARE(host.textsSeen.last(), QStringLiteral("1,23"));
+  host.edit->SetValue(1.23);
+  QCOMPARE(host.changes, 1);
+  host.edit->SetValue(1.2);
+  QCOMPARE(host.changes, 2);
+  host.edit->SetValue(0);
+  QCOMPARE(host.changes, 3);
+  QCOMPARE(host.edit->Text(), QString());
+
+  // Keys that leave the text alone raise nothing; emoji and letters are
+  // refused; editing keys that change it raise one event each.
+  host.Focus();
+  QTest::keyClicks(host.edit, "12");
+  QCOMPARE(host.changes, 5);
+  TypeText(host.edit, QStringLiteral("😀"));
+  QTest::keyClick(host.edit, Qt::Key_X);
+  QTest::keyClick(host.edit, Qt::Key_Left);
+  QCOMPARE(host.edit->Text(), QStringLiteral("12"));
+  QCOMPARE(host.changes, 5);
+  QTest::keyClick(host.edit, Qt::Key_Backspace);
+  QCOMPARE(host.edit->Text(), QStringLiteral("2"));
+  QCOMPARE(host.changes, 6);
+  // A write while the edit has the focus shows at once, left-aligned.
+  host.edit->SetValue(3.5);
+  QCOMPARE(host.changes, 7);
+  QCOMPARE(host.edit->text(), QStringLiteral("3,5"));
+  QVERIFY(host.edit->alignment() & Qt::AlignLeft);
+}
+
+void CalcEditTest::pasteIsTakenAsItIs() {
+  // A paste goes in unfiltered and raises one event; the value reads it by
+  // the parse rule.
+  EditHost host;
+  host.Focus();
+  const QString pasted = QStringLiteral("x") + QString(400, u'9') + QStringLiteral("😀");
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keyClick(host.edit, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(host.changes, 1);
+  QCOMPARE(host.edit->Text(), pasted);
+  QCOMPARE(host.edit->Value(), 0.0);
+}
+
+void CalcEditTest::focusReformatsWithoutChange() {
+  EditHost host;
+  // Without the focus: the last value, right-aligned; 0 for the empty text.
+  QCOMPARE(host.edit->Text(), QString());
+  QCOMPARE(host.edit->text(), QStringLiteral("0"));
+  QVERIFY(host.edit->alignment() & Qt::AlignRight);
+
+  host.Focus();
+  QCOMPARE(host.edit->text(), QString());
+  QVERIFY(host.edit->alignment() & Qt::AlignLeft);
+  QTest::keyClicks(host.edit, "1,20");
+  QCOMPARE(host.changes, 4);
+
+  host.Leave();
+  QCOMPARE(host.changes, 4);
+  QCOMPARE(host.edit->Text(), QStringLiteral("1,2"));
+  QCOMPARE(host.edit->text(), QStringLiteral("1,2"));
+  QVERIFY(host.edit->alignment() & Qt::AlignRight);
+
+  host.Focus();
+  QCOMPARE(host.changes, 4);
+  QCOMPARE(host.edit->text(), QStringLiteral("1,2"));
+  QVERIFY(host.edit->alignment() & Qt::AlignLeft);
+
+  // A large value shows grouped either way, and comes back unchanged.
+  host.edit->SetValue(12345.6);
+  host.Leave();
+  QCOMPARE(host.edit->text(), Fr("12 345,6"));
+  host.Focus();
+  QCOMPARE(host.edit->text(), Fr("12 345,6"));
+  QCOMPARE(host.changes, 5);
+}
+
+void CalcEditTest::escapeRestoresLastValue() {
+  EditHost host;
+  host.readsValue = false;
+  host.edit->SetValue(2);
+  host.Focus();
+  host.edit->selectAll();
+  QTest::keyClick(host.edit, Qt::Key_3);
+  QCOMPARE(host.edit->Text(), QStringLiteral("3"));
+  // Nothing has read the 3: Escape goes back to the 2 and selects it.
+  QTest::keyClick(host.edit, Qt::Key_Escape);
+  QCOMPARE(host.edit->Text(), QStringLiteral("2"));
+  QCOMPARE(host.edit->selectedText(), QStringLiteral("2"));
+  QCOMPARE(host.changes, 3);
+  // Same text: selects, raises nothing.
+  QTest::keyClick(host.edit, Qt::Key_End);
+  QTest::keyClick(host.edit, Qt::Key_Escape);
+  QCOMPARE(host.edit->selectedText(), QStringLiteral("2"));
+  QCOMPARE(host.changes, 3);
+
+  // Once read, the typed text is the last value: Escape reformats it.
+  host.readsValue = true;
+  QTest::keyClick(host.edit, Qt::Key_End);
+  QTest::keyClicks(host.edit, ",50");
+  QCOMPARE(host.edit->Text(), QStringLiteral("2,50"));
+  QTest::keyClick(host.edit, Qt::Key_Escape);
+  QCOMPARE(host.edit->Text(), QStringLiteral("2,5"));
+  QCOMPARE(host.changes, 7);
+}
+
+void CalcEditTest::focusFromWindowActivation() {
+  // The edit gets the focus as its window comes up: it edits its text.
+  EditHost host(true);
+  QVERIFY(host.edit->hasFocus());
+  QCOMPARE(host.edit->text(), QString());
+  QVERIFY(host.edit->alignment() & Qt::AlignLeft);
+  QTest::keyClicks(host.edit, "1,5");
+  QCOMPARE(host.edit->Text(), QStringLiteral("1,5"));
+  QCOMPARE(host.edit->text(), QStringLiteral("1,5"));
+}
+
+void CalcEditTest::calculator_data() {
+  QTest::addColumn<double>("start");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("changes");
+
+  QTest::newRow("add") << 1.5 << "2+3=" << "" << "5" << 1;
+  QTest::newRow("from the start value") << 1.5 << "*2=" << "" << "3" << 1;
+  QTest::newRow("divide to a decimal") << 1.5 << "7/2=" << "" << "3,5" << 1;
+  QTest::newRow("decimal key") << 1.5 << "1,25*2=" << "" << "2,5" << 1;
+  QTest::newRow("point key") << 1.5 << "10-2.5=" << "" << "7,5" << 1;
+  QTest::newRow("more decimals than shown") << 1.5 << "1/3=" << "" << "0,33" << 1;
+  QTest::newRow("back") << 1.5 << "98<7=" << "" << "97" << 1;
+  QTest::newRow("clear") << 1.5 << "5+4C6=" << "" << "6" << 1;
+  QTest::newRow("same value, same text") << 1.5 << "=" << "" << "1,5" << 0;
+  QTest::newRow("zero empties") << 1.5 << "0=" << "" << "" << 1;
+  QTest::newRow("divide by zero refused") << 1.5 << "1/0=" << "Erreur" << "1,5" << 0;
+  QTest::newRow("overflow refused") << 1.5 << QStringLiteral("999999999999999*").repeated(22) + u'='
+                                    << "Erreur" << "1,5" << 0;
+}
+
+void CalcEditTest::calculator() {
+  QFETCH(double, start);
+  QFETCH(QString, keys);
+  QFETCH(QString, display);
+  QFETCH(QString, text);
+  QFETCH(int, changes);
+  EditHost host;
+  host.edit->SetValue(start);
+  host.changes = 0;
+
+  QTest::mouseClick(host.edit->DropDownButton(), Qt::LeftButton);
+  TJvCalculatorPopup *calculator = host.edit->Calculator();
+  QVERIFY(calculator && calculator->isVisible());
+  QCOMPARE(calculator->Display(), QStringLiteral("1,5"));
+  // "<" stands for Backspace (back) and "C" for Delete (clear).
+  for (QChar key : keys) {
+    if (key == u'<')
+      QTest::keyClick(calculator, Qt::Key_Backspace);
+    else if (key == u'C')
+      QTest::keyClick(calculator, Qt::Key_Delete);
+    else
+      QTest::keyClicks(calculator, QString(key));
+  }
+  if (!display.isEmpty()) {
+    QCOMPARE(calculator->Display(), display);
+    QVERIFY(calculator->isVisible());
+    QTest::keyClick(calculator, Qt::Key_Escape);
+  }
+  QVERIFY(!calculator->isVisible());
+  QCOMPARE(host.edit->Text(), text);
+  // The accepted value raises the change event like any other write.
+  QCOMPARE(host.changes, changes);
+}
+
+void CalcEditTest::calculatorByMouse() {
+  EditHost host;
+  QCOMPARE(host.edit->DropDownButton()->width(), 21);
+  QCOMPARE(host.edit->DropDownButton()->geometry().right(), host.edit->width() - 2);
+
+  // Alt+Down opens it too; its buttons take the mouse; Escape leaves the
+  // value alone.
+  host.Focus();
+  QTest::keyClick(host.edit, Qt::Key_Down, Qt::AltModifier);
+  TJvCalculatorPopup *calculator = host.edit->Calculator();
+  QVERIFY(calculator->isVisible());
+  auto button = [&](const QString &label) {
+    for (QPushButton *b : calculator->findChildren<QPushButton *>())
+      if (b->text() == label)
+        return b;
+    return static_cast<QPushButton *>(nullptr);
+  };
+  const QStringList labels = {QStringLiteral("7"), QStringLiteral("×"), QStringLiteral("3"), QStringLiteral("−"),
+                              QStringLiteral("0"), QStringLiteral(","), QStringLiteral("5")};
+  for (const QString &label : labels)
+    QTest::mouseClick(button(label), Qt::LeftButton);
+  QCOMPARE(calculator->Display(), QStringLiteral("0,5"));
+  QTest::mouseClick(button(QStringLiteral("=")), Qt::LeftButton);
+  QVERIFY(!calculator->isVisible());
+  QCOMPARE(host.edit->Text(), QStringLiteral("20,5"));
+  QCOMPARE(host.changes, 1);
+  QVERIFY(host.edit->hasFocus());
+
+  QTest::keyClick(host.edit, Qt::Key_F4);
+  QVERIFY(calculator->isVisible());
+  QTest::mouseClick(button(QStringLiteral("9")), Qt::LeftButton);
+  QTest::keyClick(calculator, Qt::Key_Escape);
+  QVERIFY(!calculator->isVisible());
+  QCOMPARE(host.edit->Text(), QStringLiteral("20,5"));
+  QCOMPARE(host.changes, 1);
+}
+
+QTEST_MAIN(CalcEditTest)
+#include "tst_calcedit.moc"
