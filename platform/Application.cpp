@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -65,6 +66,16 @@ void TApplication::Terminate() {
 }
 
 int TApplication::MessageBox(const QString &text, const QString &caption, int flags) {
+  // The keyboard goes back to the window and control that had it once the
+  // box closes, whatever the window manager does with the activation.
+  const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+  const QPointer<QWidget> focusWidget = QApplication::focusWidget();
+  const auto restoreFocus = qScopeGuard([&] {
+    if (activeWindow)
+      activeWindow->activateWindow();
+    if (focusWidget)
+      focusWidget->setFocus(Qt::ActiveWindowFocusReason);
+  });
   QMessageBox box(mainForm_);
   box.setWindowTitle(caption);
   box.setText(DisplayText(text));

@@ -19,18 +19,17 @@ public:
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter painter(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect();
     const bool hot = underMouse() || isDown();
+    // The face covers the whole button; the frame's lines run on its edge.
+    painter.fillRect(r, ColorToQColor(clBtnFace));
     if (!flat || hot) {
-      painter.fillRect(r, ColorToQColor(clBtnFace));
       painter.setPen(ColorToQColor(isDown() ? clBtnShadow : clBtnHighlight));
       painter.drawLine(r.topLeft(), r.topRight());
       painter.drawLine(r.topLeft(), r.bottomLeft());
       painter.setPen(ColorToQColor(isDown() ? clBtnHighlight : clBtnShadow));
       painter.drawLine(r.bottomLeft(), r.bottomRight());
       painter.drawLine(r.topRight(), r.bottomRight());
-    } else {
-      painter.fillRect(r, ColorToQColor(clBtnFace));
     }
     painter.setPen(QPen(Qt::black, 1.6));
     painter.setRenderHint(QPainter::Antialiasing);

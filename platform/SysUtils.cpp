@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cmath>
@@ -13,11 +12,42 @@
 TFormatSettings FormatSettings;
 
 namespace {
-// Drops the time-zone fields of a time pattern: the long time shows none.
-QString WithoutTimeZone(QString pattern) {
-  static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
-  pattern.replace(zone, QString());
-  return pattern.trimmed();
+// Drops the time-zone field of a time pattern, the long time shows none,
+// with what only frames it: the blanks before it, brackets round it, a comma
+// before it. Quoted text stays as it is.
+QString WithoutTimeZone(const QString &pattern) {
+  QString result;
+  bool quoted = false;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern[i];
+    if (c == u'\'')
+      quoted = !quoted;
+    if (quoted || c != u't') {
+      result.append(c);
+      continue;
+    }
+    while (i + 1 < pattern.size() && pattern[i + 1] == u't')
+      ++i;
+    const auto chopBlanks = [&result] {
+      while (!result.isEmpty() && result.back().isSpace())
+        result.chop(1);
+    };
+    chopBlanks();
+    if (!result.isEmpty() && (result.back() == u'(' || result.back() == u'[')) {
+      const QChar close = result.back() == u'(' ? u')' : u']';
+      qsizetype next = i + 1;
+      while (next < pattern.size() && pattern[next].isSpace())
+        ++next;
+      if (next < pattern.size() && pattern[next] == close) {
+        result.chop(1);
+        chopBlanks();
+        i = next;
+      }
+    }
+    if (!result.isEmpty() && result.back() == u',')
+      result.chop(1);
+  }
+  return result.trimmed();
 }
 } // namespace
 
@@ -29,6 +59,7 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale &locale) {
   settings.ThousandSeparator = group.isEmpty() ? QChar(u' ') : group.front();
   settings.ShortDateFormat = locale.dateFormat(QLocale::ShortFormat);
   settings.LongTimeFormat = WithoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+  settings.Locale = locale;
   return settings;
 }
 
@@ -183,8 +214,8 @@ QDateTime FileDateToDateTime(int fileDate) {
 }
 
 QString DateTimeToStr(const QDateTime &value, const TFormatSettings &settings) {
-  QString text = value.date().toString(settings.ShortDateFormat);
+  QString text = settings.Locale.toString(value.date(), settings.ShortDateFormat);
   if (value.time() != QTime(0, 0))
-    text += u' ' + value.time().toString(settings.LongTimeFormat);
+    text += u' ' + settings.Locale.toString(value.time(), settings.LongTimeFormat);
   return text;
 }

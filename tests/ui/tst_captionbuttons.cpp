@@ -1,0 +1,509 @@
+// The caption-bar buttons of the input panels, clicked where they are drawn:
+// close puts the panel's value back to its default, help shows the card on
+// the value, and the four cards themselves.
+
+#include "HelpTexts.h"
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+const QString kRule(46, u'=');
+
+// The four input panels, top to bottom, with what the buttons touch.
+struct InputPanel {
+  TJvCaptionPanel *TForm1::*panel;
+  TJvCalcEdit *TForm1::*edit;
+  TTrackBar *TForm1::*track;
+  TJvLED *TForm1::*lowLed;
+  TJvLED *TForm1::*highLed; // null for the risk panel
+  void (TForm1::*handler)(TObject *, TJvCapBtnStyle);
+};
+const InputPanel kPanels[] = {
+    {&TForm1::panel_triplo, &TForm1::edit_triplo, &TForm1::Track_triplo, &TForm1::led_triplo, nullptr,
+     &TForm1::panel_triploButtonClick},
+    {&TForm1::panel_afp, &TForm1::edit_afp, &TForm1::Track_afp, &TForm1::led_afp1, &TForm1::led_afp,
+     &TForm1::panel_afpButtonClick},
+    {&TForm1::panel_hcg, &TForm1::edit_hcg, &TForm1::Track_hcg, &TForm1::led_hcg1, &TForm1::led_hcg,
+     &TForm1::panel_hcgButtonClick},
+    {&TForm1::panel_E3, &TForm1::edit_E3, &TForm1::Track_E3, &TForm1::led_e31, &TForm1::led_e3,
+     &TForm1::panel_E3ButtonClick},
+};
+
+// Everything in the window that a caption button could change.
+struct WindowState {
+  QStringList texts;
+  QList<int> positions;
+  QList<TColor> captionColors;
+  QList<std::pair<bool, bool>> leds; // status, blinking
+  QStringList results;
+  QList<bool> visible;
+  bool operator==(const WindowState &) const = default;
+};
+
+WindowState StateOf(TForm1 &f) {
+  WindowState s;
+  for (const InputPanel &p : kPanels) {
+    s.texts << (f.*p.edit)->Text();
+    s.positions << (f.*p.track)->Position();
+  }
+  for (TJvCaptionPanel *panel : {f.panel_triplo, f.panel_afp, f.panel_hcg, f.panel_E3, f.panel_fauxpo,
+                                 f.panel_chromo, f.panel_malfo, f.panel_patho}) {
+    s.captionColors << panel->CaptionColor();
+    s.visible << panel->isVisible();
+  }
+  for (TJvLED *led : {f.led_triplo, f.led_afp1, f.led_afp, f.led_hcg1, f.led_hcg, f.led_e31, f.led_e3,
+                      f.led_fauxpo, f.led_chromo, f.led_malfo, f.led_patho})
+    s.leds << std::pair(led->Status(), led->Active());
+  for (TCustomLabel *line : std::initializer_list<TCustomLabel *>{
+           f.label_fauxpo, f.cat_fauxpo, f.label_chromo, f.cat_chromo, f.label_malfo, f.cat_malfo, f.label_patho,
+           f.cat_patho})
+    s.results << line->Caption();
+  return s;
+}
+
+char *toString(const WindowState &s) {
+  QStringList leds;
+  for (const auto &[status, blinking] : s.leds)
+    leds << QStringLiteral("%1%2").arg(status ? u'+' : u'-').arg(blinking ? u'*' : u' ');
+  QStringList colors, positions;
+  for (TColor c : s.captionColors)
+    colors << QString::number(quint32(c), 16);
+  for (int p : s.positions)
+    positions << QString::number(p);
+  return qstrdup(qPrintable(QStringLiteral("texts[%1] positions[%2] captions[%3] leds[%4] results[%5]")
+                                .arg(s.texts.join(u'|'), positions.join(u','), colors.join(u','),
+                                     leds.join(u','), s.results.join(u'|'))));
+}
+
+// Counts the runs of the four sliders' change handlers from its making on.
+class SliderRuns {
+public:
+  SliderRuns() {
+    for (int i = 0; i < 4; ++i) {
+      TTrackBar *track = Form1->*kPanels[i].track;
+      TNotifyEvent handler = track->OnChange;
+      track->OnChange = [this, i, handler](TObject *sender) {
+        ++runs[i];
+        handler(sender);
+      };
+    }
+  }
+  int total() const { return runs[0] + runs[1] + runs[2] + runs[3]; }
+  int runs[4] = {0, 0, 0, 0};
+};
+
+// A press and release of the left button at a point of a widget, handed to
+// the window as the pointer would be: the window finds the child under it.
+void ClickAt(QWidget *widget, QPoint at) {
+  QWidget *window = widget->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
+}
+
+// The caption buttons as a grab shows them, from the right end of the bar
+// leftwards: runs of columns of the bar where the button face shows.
+QList<std::pair<int, int>> ButtonsInGrab(const QImage &grab, QWidget *window, TJvCaptionPanel *panel, int count) {
+  const QRect bar = panel->CaptionRect();
+  const QColor face = ColorToQColor(clBtnFace);
+  const auto isButton = [&](int x) {
+    for (int y = bar.top(); y <= bar.bottom(); ++y)
+      if (Near(PixelAt(grab, window, panel, QPoint(x, y)), face, 4))
+        return true;
+    return false;
+  };
+  QList<std::pair<int, int>> runs;
+  int x = bar.right();
+  while (x >= bar.left() && int(runs.size()) < count) {
+    while (x >= bar.left() && !isButton(x))
+      --x;
+    const int right = x;
+    while (x >= bar.left() && isButton(x))
+      --x;
+    if (right >= bar.left())
+      runs.append({x + 1, right});
+  }
+  return runs;
+}
+
+// Clicks a panel's caption button at the place where the window draws it.
+void ClickCaptionButton(TJvCaptionPanel *panel, TJvCapBtnStyle style) {
+  QWidget *window = panel->window();
+  const QImage grab = GrabWindow(window, QStringLiteral("caption-buttons"));
+  const auto buttons = ButtonsInGrab(grab, window, panel, 2);
+  QVERIFY2(buttons.size() == 2, "two caption buttons drawn at the right end of the bar");
+  const auto [left, right] = buttons[style == capClose ? 0 : 1];
+  ClickAt(panel, QPoint((left + right) / 2, panel->CaptionRect().center().y()));
+}
+
+// A help box as it was shown, with what only the box itself tells: its
+// owner, its modality and the height of its text.
+struct HelpBox {
+  QString title;
+  QString text;
+  int icon = 0;
+  QStringList buttons;
+  QWidget *parent = nullptr;
+  bool modal = false;
+  int labelHeight = 0;
+  int lineSpacing = 0;
+};
+
+// Runs `action`, reading each modal box it opens and closing it with OK.
+QList<HelpBox> CatchHelpBoxes(const std::function<void()> &action) {
+  QList<HelpBox> seen;
+  QTimer watcher;
+  watcher.setInterval(10);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+      return;
+    HelpBox help;
+    help.title = box->windowTitle();
+    help.text = box->text();
+    help.icon = int(box->icon());
+    for (QAbstractButton *button : box->buttons())
+      help.buttons << button->text();
+    help.parent = box->parentWidget();
+    help.modal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+      help.labelHeight = label->height();
+      help.lineSpacing = label->fontMetrics().lineSpacing();
+    }
+    GrabWindow(box, QStringLiteral("help-box"));
+    seen.append(help);
+    box->buttons().front()->click();
+  });
+  watcher.start();
+  action();
+  watcher.stop();
+  return seen;
+}
+} // namespace
+
+class CaptionButtonsTest : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void helpTexts_data();
+  void helpTexts();
+  void captionBarShowsBothButtons();
+  void closeButton_data();
+  void closeButton();
+  void closeButtonClosesNothing();
+  void helpButton_data();
+  void helpButton();
+  void otherButtonsDoNothing_data();
+  void otherButtonsDoNothing();
+};
+
+void CaptionButtonsTest::helpTexts_data() {
+  QTest::addColumn<int>("panel");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<QStringList>("lines");
+  QTest::newRow("risk") << int(Risk) << QString("Triplo test") << 289
+                        << QStringList{kRule,
+                                       "NOM: Triplo-Test des Marqueurs sériques",
+                                       kRule,
+                                       "",
+                                       "MEDLINE: Triple-Marker Test, Maternal Serum Screening",
+                                       "",
+                                       "ORIGINE: Algorithme Bayésien protégé par l'industrie",
+                                       "",
+                                       "NORMES: Seuil d'intervention au delà de 1/250"};
+  QTest::newRow("AFP") << int(Afp) << QString("AFP") << 212
+                       << QStringList{kRule,
+                                      "NOM: Alfpha Foeto Protéine",
+                                      kRule,
+                                      "",
+                                      "MEDLINE: Alpha-Fetoproteins, Fetuin, Fetoprotein,",
+                                      "",
+                                      "ORIGINE: Foetus",
+                                      "",
+                                      "NORMES: 0,5 -> 2,5 ZuZ"};
+  QTest::newRow("hCG") << int(Hcg) << QString("Bêta-HCG") << 257
+                       << QStringList{kRule,
+                                      "NOM: Fraction bêta de l'Hormone Gonadotrophine Chorionique",
+                                      kRule,
+                                      "",
+                                      "MESH: Chorionic Gonadotropin, beta Subunit, Human",
+                                      "",
+                                      "ORIGINE: Trophoblaste, Placenta",
+                                      "",
+                                      "NORMES: 0,5 - 2 ZuZ"};
+  QTest::newRow("estriol") << int(Estriol) << QString("U-E3") << 185
+                           << QStringList{kRule,
+                                          "NOM: Estriol non conjugué",
+                                          kRule,
+                                          "",
+                                          "MESH: Unconjugated Estriol",
+                                          "",
+                                          "ORIGINE: Placenta",
+                                          "",
+                                          "NORMES: > 0,2 ZuZ"};
+}
+
+void CaptionButtonsTest::helpTexts() {
+  QFETCH(int, panel);
+  QFETCH(QString, title);
+  QFETCH(int, length);
+  QFETCH(QStringList, lines);
+  const HelpCard &card = HelpCardOf(InputKind(panel));
+  QCOMPARE(card.title, title);
+  QCOMPARE(card.text.size(), length);
+  QVERIFY(!card.text.contains(u'\n'));
+  QVERIFY(!card.text.endsWith(u'\r'));
+  QCOMPARE(card.text.count(u'\r'), 8);
+  QCOMPARE(card.text.split(u'\r'), lines);
+  QCOMPARE(kRule.size(), 46);
+  for (const QString &line : lines)
+    QVERIFY2(line == line.trimmed(), qPrintable(line));
+  // The only letters beyond ASCII are é, ê and à, as single code points.
+  for (QChar c : card.text + card.title)
+    QVERIFY2(c.unicode() < 0x80 || c == u'é' || c == u'ê' || c == u'à', qPrintable(QString(c)));
+}
+
+void CaptionButtonsTest::captionBarShowsBothButtons() {
+  MainWindow window;
+  TJvCaptionPanel *inputs[] = {window->panel_triplo, window->panel_afp, window->panel_hcg, window->panel_E3};
+  const QImage grab = GrabWindow(&*window, QStringLiteral("caption-bars"));
+  for (TJvCaptionPanel *panel : inputs) {
+    QVERIFY(Near(PixelAt(grab, &*window, panel, panel->CaptionRect().topLeft() + QPoint(1, 1)), Qt::blue));
+    // Close outermost at the right end of the bar, help to its left, both
+    // drawn where they take the clicks.
+    const auto drawn = ButtonsInGrab(grab, &*window, panel, 3);
+    QVERIFY(drawn.size() >= 2);
+    const QRect close = panel->CaptionButton(capClose)->geometry();
+    const QRect help = panel->CaptionButton(capHelp)->geometry();
+    QCOMPARE(drawn[0], std::pair(close.left(), close.right()));
+    QCOMPARE(drawn[1], std::pair(help.left(), help.right()));
+    QVERIFY(panel->CaptionRect().right() - close.right() < 6);
+    QVERIFY(panel->CaptionRect().contains(close) && panel->CaptionRect().contains(help));
+    QVERIFY(help.right() < close.left());
+    // Nothing else of the bar is a button: the next run is the caption or
+    // the icon, well to the left.
+    if (drawn.size() > 2)
+      QVERIFY(drawn[2].second < help.left() - 20);
+  }
+  // Flat: a frame shows round a button only while the pointer is on it.
+  TJvCaptionPanel *panel = window->panel_afp;
+  QAbstractButton *close = panel->CaptionButton(capClose);
+  const QPoint edge(close->width() - 1, close->height() / 2);
+  const QColor face = ColorToQColor(clBtnFace), shadow = ColorToQColor(clBtnShadow);
+  QTest::mouseMove(window->windowHandle(), panel->mapTo(&*window, QPoint(panel->width() / 2, 60)));
+  QTest::mouseMove(window->windowHandle(), close->mapTo(&*window, close->rect().center()));
+  QTRY_VERIFY(close->underMouse());
+  const QColor hotEdge = PixelAt(GrabWindow(&*window, QStringLiteral("caption-button-hot")), &*window, close, edge);
+  QVERIFY2(Near(hotEdge, shadow), qPrintable(hotEdge.name() + u' ' + shadow.name()));
+  QTest::mouseMove(window->windowHandle(), panel->mapTo(&*window, QPoint(panel->width() / 2, 60)));
+  QTRY_VERIFY(!close->underMouse());
+  QVERIFY(Near(PixelAt(GrabWindow(&*window, QStringLiteral("caption-button-flat")), &*window, close, edge), face));
+
+  // The result panels carry no caption buttons.
+  for (TJvCaptionPanel *panel :
+       {window->panel_fauxpo, window->panel_chromo, window->panel_malfo, window->panel_patho}) {
+    QVERIFY(!panel->CaptionButton(capClose));
+    QVERIFY(!panel->CaptionButton(capHelp));
+  }
+}
+
+void CaptionButtonsTest::closeButton_data() {
+  QTest::addColumn<int>("panel");
+  QTest::addColumn<double>("before"); // NaN: as at start
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("positionBefore");
+  QTest::addColumn<int>("positionAfter");
+  QTest::addColumn<int>("editRuns");
+  QTest::addColumn<int>("sliderRuns");
+  QTest::addColumn<TColor>("barBefore");
+  QTest::addColumn<bool>("blinkingBefore");
+  const double start = std::nan("");
+  QTest::newRow("risk at 700: nothing runs") << int(Risk) << 700.0 << "700" << 700 << 700 << 0 << 0
+                                             << clActiveCaption << false;
+  QTest::newRow("AFP at 1: nothing runs") << int(Afp) << 1.0 << "1" << 10 << 10 << 0 << 0 << clActiveCaption
+                                          << false;
+  QTest::newRow("risk after start") << int(Risk) << start << "700" << 500 << 700 << 1 << 1 << clBlue << false;
+  QTest::newRow("AFP after start") << int(Afp) << start << "1" << 10 << 10 << 1 << 0 << clBlue << false;
+  QTest::newRow("hCG after start") << int(Hcg) << start << "1" << 10 << 10 << 1 << 0 << clBlue << false;
+  QTest::newRow("estriol after start") << int(Estriol) << start << "1" << 10 << 10 << 1 << 0 << clBlue << false;
+  QTest::newRow("AFP at 3") << int(Afp) << 3.0 << "1" << 30 << 10 << 1 << 1 << clRed << true;
+  QTest::newRow("hCG at 0.2") << int(Hcg) << 0.2 << "1" << 2 << 10 << 1 << 1 << clBlack << true;
+  QTest::newRow("risk at 100") << int(Risk) << 100.0 << "700" << 100 << 700 << 1 << 1 << TColor(0x0080FF)
+                               << true;
+  QTest::newRow("estriol between steps") << int(Estriol) << 1.04 << "1" << 10 << 10 << 1 << 0
+                                         << clActiveCaption << false;
+}
+
+void CaptionButtonsTest::closeButton() {
+  QFETCH(int, panel);
+  QFETCH(double, before);
+  QFETCH(QString, text);
+  QFETCH(int, positionBefore);
+  QFETCH(int, positionAfter);
+  QFETCH(int, editRuns);
+  QFETCH(int, sliderRuns);
+  QFETCH(TColor, barBefore);
+  QFETCH(bool, blinkingBefore);
+
+  MainWindow window;
+  const InputPanel &row = kPanels[panel];
+  TJvCaptionPanel *captionPanel = &*window->*row.panel;
+  TJvCalcEdit *edit = &*window->*row.edit;
+  TTrackBar *track = &*window->*row.track;
+  QList<TJvLED *> leds{&*window->*row.lowLed};
+  if (row.highLed)
+    leds << &*window->*row.highLed;
+
+  if (!std::isnan(before))
+    edit->SetValue(before);
+  const auto blinking = [&] {
+    return std::any_of(leds.begin(), leds.end(), [](TJvLED *led) { return led->Active(); });
+  };
+  QCOMPARE(track->Position(), positionBefore);
+  QCOMPARE(captionPanel->CaptionColor(), barBefore);
+  QCOMPARE(blinking(), blinkingBefore);
+
+  // A mark in a result line shows whether the evaluation ran again.
+  const QString mark = QStringLiteral("(not evaluated)");
+  window->cat_patho->SetCaption(mark);
+  const WindowState stateBefore = StateOf(*window);
+  const QImage grabBefore = GrabWindow(&*window, QStringLiteral("close-before"));
+  HandlerRuns editCount;
+  SliderRuns sliderCount;
+
+  QList<ShownBox> boxes = CatchBoxes([&] { ClickCaptionButton(captionPanel, capClose); });
+
+  QVERIFY(boxes.isEmpty());
+  QCOMPARE(edit->Text(), text);
+  QCOMPARE(track->Position(), positionAfter);
+  QCOMPARE(editCount.total(), editRuns);
+  QCOMPARE(editCount.runs[panel], editRuns);
+  QCOMPARE(sliderCount.total(), sliderRuns);
+  QCOMPARE(sliderCount.runs[panel], sliderRuns);
+  QCOMPARE(captionPanel->CaptionColor(), clActiveCaption);
+  for (TJvLED *led : leds) {
+    QVERIFY(led->Status());
+    QVERIFY(!led->Active());
+  }
+  QVERIFY(captionPanel->isVisible());
+  const QImage grabAfter = GrabWindow(&*window, QStringLiteral("close-after"));
+  const QPoint inBar = captionPanel->CaptionRect().topLeft() + QPoint(1, 1);
+  QVERIFY(Near(PixelAt(grabBefore, &*window, captionPanel, inBar), ColorToQColor(barBefore)));
+  QVERIFY(Near(PixelAt(grabAfter, &*window, captionPanel, inBar), ColorToQColor(clActiveCaption)));
+
+  WindowState stateAfter = StateOf(*window);
+  if (editRuns == 0) {
+    QCOMPARE(stateAfter, stateBefore);
+    return;
+  }
+  QVERIFY(window->cat_patho->Caption() != mark);
+  // The other three panels are as they were.
+  for (int other = 0; other < 4; ++other) {
+    if (other == panel)
+      continue;
+    QCOMPARE(stateAfter.texts[other], stateBefore.texts[other]);
+    QCOMPARE(stateAfter.positions[other], stateBefore.positions[other]);
+    QCOMPARE(stateAfter.captionColors[other], stateBefore.captionColors[other]);
+  }
+}
+
+void CaptionButtonsTest::closeButtonClosesNothing() {
+  MainWindow window;
+  TJvCaptionPanel *panel = window->panel_hcg;
+  const QRect geometry = panel->geometry();
+  QWidget *parent = panel->parentWidget();
+  const TJvCapBtnEvent handler = panel->OnButtonClick;
+  // Neither the panel itself nor the program's handler closes or hides it.
+  for (bool wired : {false, true}) {
+    panel->OnButtonClick = wired ? handler : nullptr;
+    ClickCaptionButton(panel, capClose);
+    ClickCaptionButton(panel, capClose);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->parentWidget(), parent);
+    QCOMPARE(panel->geometry(), geometry);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->edit_hcg->Text(), wired ? QStringLiteral("1") : QString());
+  }
+}
+
+void CaptionButtonsTest::helpButton_data() {
+  helpTexts_data();
+}
+
+void CaptionButtonsTest::helpButton() {
+  QFETCH(int, panel);
+  QFETCH(QString, title);
+  QFETCH(QStringList, lines);
+
+  MainWindow window;
+  const InputPanel &row = kPanels[panel];
+  TJvCaptionPanel *captionPanel = &*window->*row.panel;
+  // Some values first, so that an unwanted change would show.
+  window->edit_afp->SetValue(3);
+  window->edit_hcg->SetValue(0.2);
+  window->edit_triplo->SetValue(100);
+  (&*window->*row.edit)->setFocus();
+  // The control that has the keyboard when the handler runs has it again
+  // once the box is closed.
+  QPointer<QWidget> focusAtClick;
+  const TJvCapBtnEvent handler = captionPanel->OnButtonClick;
+  captionPanel->OnButtonClick = [&](TObject *sender, TJvCapBtnStyle button) {
+    focusAtClick = QApplication::focusWidget();
+    handler(sender, button);
+  };
+  const WindowState before = StateOf(*window);
+  HandlerRuns runs;
+
+  for (int time = 0; time < 2; ++time) {
+    const QList<HelpBox> boxes = CatchHelpBoxes([&] { ClickCaptionButton(captionPanel, capHelp); });
+    QCOMPARE(boxes.size(), 1);
+    const HelpBox &help = boxes.front();
+    QCOMPARE(help.title, title);
+    QCOMPARE(help.icon, int(QMessageBox::Information));
+    QCOMPARE(help.buttons, QStringList{QStringLiteral("OK")});
+    // Each lone carriage return shows as a line break: nine lines.
+    QCOMPARE(help.text.split(u'\n'), lines);
+    QVERIFY2(help.labelHeight >= 9 * help.lineSpacing,
+             qPrintable(QStringLiteral("%1 < 9 × %2").arg(help.labelHeight).arg(help.lineSpacing)));
+    QCOMPARE(help.parent, static_cast<QWidget *>(&*window));
+    QVERIFY(help.modal);
+    QCOMPARE(StateOf(*window), before);
+    QCOMPARE(runs.total(), 0);
+    QVERIFY(focusAtClick);
+    QTRY_COMPARE(QApplication::focusWidget(), focusAtClick.data());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&*window));
+  }
+}
+
+void CaptionButtonsTest::otherButtonsDoNothing_data() {
+  QTest::addColumn<int>("button");
+  QTest::newRow("capMax") << int(capMax);
+  QTest::newRow("capMin") << int(capMin);
+  QTest::newRow("capRestore") << int(capRestore);
+}
+
+void CaptionButtonsTest::otherButtonsDoNothing() {
+  QFETCH(int, button);
+  MainWindow window;
+  window->edit_afp->SetValue(3);
+  const WindowState before = StateOf(*window);
+  HandlerRuns runs;
+  const QList<ShownBox> boxes = CatchBoxes([&] {
+    for (const InputPanel &row : kPanels)
+      (*window.*row.handler)(&*window->*row.panel, TJvCapBtnStyle(button));
+  });
+  QVERIFY(boxes.isEmpty());
+  QCOMPARE(runs.total(), 0);
+  QCOMPARE(StateOf(*window), before);
+}
+
+QTEST_MAIN(CaptionButtonsTest)
+#include "tst_captionbuttons.moc"
