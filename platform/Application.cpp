@@ -9,7 +9,6 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -66,16 +65,7 @@ void TApplication::Terminate() {
 }
 
 int TApplication::MessageBox(const QString &text, const QString &caption, int flags) {
-  // The keyboard goes back to the window and control that had it once the
-  // box closes, whatever the window manager does with the activation.
-  const QPointer<QWidget> activeWindow = QApplication::activeWindow();
-  const QPointer<QWidget> focusWidget = QApplication::focusWidget();
-  const auto restoreFocus = qScopeGuard([&] {
-    if (activeWindow)
-      activeWindow->activateWindow();
-    if (focusWidget)
-      focusWidget->setFocus(Qt::ActiveWindowFocusReason);
-  });
+  const TKeyboardKeeper keyboard;
   QMessageBox box(mainForm_);
   box.setWindowTitle(caption);
   box.setText(DisplayText(text));
@@ -119,6 +109,16 @@ void TApplication::ShowException(const std::exception &error) {
   const auto *exception = dynamic_cast<const Exception *>(&error);
   const QString message = exception ? exception->Message() : QString::fromUtf8(error.what());
   MessageBox(WithFullStop(message), Title(), MB_OK | MB_ICONERROR);
+}
+
+TKeyboardKeeper::TKeyboardKeeper()
+    : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+
+TKeyboardKeeper::~TKeyboardKeeper() {
+  if (window_)
+    window_->activateWindow();
+  if (focus_)
+    focus_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 QString TitleFromProgramPath(const QString &path) {

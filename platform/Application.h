@@ -69,6 +69,18 @@ private:
 
 extern TApplication *const Application;
 
+// Gives the keyboard back, when a modal box closes, to the window and control
+// that had it, whatever the window manager does with the activation.
+class TKeyboardKeeper {
+public:
+  TKeyboardKeeper();
+  ~TKeyboardKeeper();
+
+private:
+  QPointer<QWidget> window_;
+  QPointer<QWidget> focus_;
+};
+
 // The default title: the file name without folder, cut at its first full
 // stop, in lower case but for its first character, which is upper case.
 QString TitleFromProgramPath(const QString &path);

@@ -53,6 +53,7 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
 int MessageDlgPos(const QString &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, int x,
                   int y) {
   Q_UNUSED(helpContext);
+  const TKeyboardKeeper keyboard;
   // x and y of -1 ask for the middle of the screen.
   CentredBox box(Application->MainForm(), x < 0 || y < 0);
   box.setWindowTitle(TitleOf(type));
