@@ -41,8 +41,9 @@ void TCustomLabel::SetTransparent(bool transparent) { setAutoFillBackground(!tra
 TJvLabel::TJvLabel(QWidget *parent) : TCustomLabel(parent) {}
 
 void TJvLabel::enterEvent(QEnterEvent *) {
-  // Only while enabled and while a window of the program is active.
-  if (!isEnabled() || !QApplication::activeWindow())
+  // Once per stay of the pointer, and only while enabled and while a window
+  // of the program is active.
+  if (entered_ || !isEnabled() || !QApplication::activeWindow())
     return;
   entered_ = true;
   Guard([this] {
@@ -63,6 +64,9 @@ void TJvLabel::leaveEvent(QEvent *) {
 
 void TJvLabel::mousePressEvent(QMouseEvent *event) { pressed_ = event->button() == Qt::LeftButton; }
 
+// The second press of a double click makes no second click.
+void TJvLabel::mouseDoubleClickEvent(QMouseEvent *) { pressed_ = false; }
+
 void TJvLabel::mouseReleaseEvent(QMouseEvent *event) {
   const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
@@ -73,10 +77,12 @@ void TJvLabel::mouseReleaseEvent(QMouseEvent *event) {
     });
 }
 
-TJvLinkLabel::TJvLinkLabel(QWidget *parent) : TCustomLabel(parent) {
-  // Clicks and hovers on it pass to the panel beneath.
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+TJvLinkLabel::TJvLinkLabel(QWidget *parent) : TCustomLabel(parent) {}
+
+// A click on the line is the line's own: it does not reach the panel beneath.
+void TJvLinkLabel::mousePressEvent(QMouseEvent *event) { event->accept(); }
+void TJvLinkLabel::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
+void TJvLinkLabel::mouseDoubleClickEvent(QMouseEvent *event) { event->accept(); }
 
 QString TJvLinkLabel::PlainText(const QString &caption) {
   QString text;

@@ -49,6 +49,7 @@ protected:
   void leaveEvent(QEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
   TFont hotTrackFont_;
@@ -66,4 +67,7 @@ public:
 
 protected:
   QString Shown(const QString &caption) const override { return PlainText(caption); }
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
 };

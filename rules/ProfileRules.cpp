@@ -52,7 +52,12 @@ const Rule kRules[] = {
      {{u"", u""}, {u"Ichtyose X", u""}, {u"Syndrome de Smith-Lemli-Opitz (SLO)", u"Echographie"}, {u"", u""}}},
 };
 
-QString Text(const char16_t *text) { return text ? QString::fromRawData(reinterpret_cast<const QChar *>(text), qsizetype(std::char_traits<char16_t>::length(text))) : QString(); }
+// The texts are static, so the lines share them instead of copying.
+QString Text(const char16_t *text) {
+  if (!text)
+    return QString();
+  return QString::fromRawData(reinterpret_cast<const QChar *>(text), qsizetype(std::char_traits<char16_t>::length(text)));
+}
 } // namespace
 
 ProfileReading EvaluateRules(const MarkerValues &values) {
@@ -71,12 +76,4 @@ ProfileReading EvaluateRules(const MarkerValues &values) {
       reading[panel] = {Text(rule.lines[panel][0]), Text(rule.lines[panel][1])};
   }
   return reading;
-}
-
-int LastRuleHolding(const MarkerValues &values) {
-  int last = 0;
-  for (int i = 0; i < int(std::size(kRules)); ++i)
-    if (kRules[i].holds(values))
-      last = i + 1;
-  return last;
 }

@@ -29,6 +29,3 @@ struct MarkerValues {
 // The reading of the rules, applied in order over the reset, a later rule
 // writing over an earlier one.
 ProfileReading EvaluateRules(const MarkerValues &values);
-
-// The number of the last rule (1 to 11) that holds, 0 when none does.
-int LastRuleHolding(const MarkerValues &values);
