@@ -152,6 +152,9 @@ TMainMenu::TMainMenu(QObject *owner) : QObject(owner), items_(new TMenuItem(this
 
 QMenuBar *TMainMenu::CreateMenuBar(QWidget *window) {
   auto *bar = new QMenuBar(window);
+  // The menu stays in the window, with its pictures, also on desktops with a
+  // global menu bar.
+  bar->setNativeMenuBar(false);
   auto *style = new MenuBarStyle;
   style->setParent(bar);
   bar->setStyle(style);

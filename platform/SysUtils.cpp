@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -161,11 +161,22 @@ bool TryTextToFloat(const QString &text, double &value, const TFormatSettings &s
   }
   if (!seenDigit)
     return false;
-  errno = 0;
-  char *end = nullptr;
-  const double result = std::strtod(plain.c_str(), &end);
-  if (end != plain.c_str() + plain.size() || !std::isfinite(result))
+  // from_chars reads "." whatever the C library's locale: a desktop in a
+  // locale with a decimal comma would make strtod stop at the point.
+  const char *first = plain.c_str(), *last = first + plain.size();
+  if (*first == '+')
+    ++first;
+  double result = 0.0;
+  const auto [end, error] = std::from_chars(first, last, result);
+  if (error == std::errc::result_out_of_range) {
+    // Too small for a double reads as zero; too large is no number.
+    const bool tiny = plain.find_first_of("123456789") > plain.find('.');
+    if (!tiny)
+      return false;
+    result = plain.front() == '-' ? -0.0 : 0.0;
+  } else if (error != std::errc() || end != last) {
     return false;
+  }
   value = result;
   return true;
 }

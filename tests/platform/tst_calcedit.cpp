@@ -6,12 +6,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 namespace {
 const QChar kNbsp(0x00A0);
@@ -68,6 +72,49 @@ void TypeText(QWidget *widget, const QString &text) {
   QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
   QApplication::sendEvent(widget, &release);
 }
+
+// The C library's number locale of a desktop with a decimal comma (French,
+// German), for the scope of one test: the program must read and write the
+// same texts as under "C". Uses an installed locale, else compiles a French
+// one into a folder of its own; `inForce` is false when neither works.
+class CommaCLocale {
+public:
+  CommaCLocale() : saved_(setlocale(LC_NUMERIC, nullptr)), savedPath_(qgetenv("LOCPATH")) {
+    for (const char *name : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR", "de_DE"})
+      if (Use(name))
+        return;
+    static QTemporaryDir store;
+    static const bool built = [] {
+      if (!store.isValid())
+        return false;
+      // 1 means warnings only: the locale is written all the same.
+      const int status = QProcess::execute(QStringLiteral("localedef"),
+                                           {QStringLiteral("-i"), QStringLiteral("fr_FR"), QStringLiteral("-f"),
+                                            QStringLiteral("UTF-8"), store.filePath(QStringLiteral("fr_FR.UTF-8"))});
+      return status == 0 || status == 1;
+    }();
+    if (built) {
+      qputenv("LOCPATH", QFile::encodeName(store.path()));
+      Use("fr_FR.UTF-8");
+    }
+  }
+  ~CommaCLocale() {
+    setlocale(LC_NUMERIC, saved_.c_str());
+    if (savedPath_.isNull())
+      qunsetenv("LOCPATH");
+    else
+      qputenv("LOCPATH", savedPath_);
+  }
+  bool inForce = false;
+
+private:
+  bool Use(const char *name) {
+    inForce = setlocale(LC_NUMERIC, name) && std::string(localeconv()->decimal_point) == ",";
+    return inForce;
+  }
+  std::string saved_;
+  QByteArray savedPath_;
+};
 } // namespace
 
 class CalcEditTest : public QObject {
@@ -79,6 +126,10 @@ private Q_SLOTS:
   void readsText();
   void writesValue_data();
   void writesValue();
+  void readsTextUnderACommaCLocale_data() { readsText_data(); }
+  void readsTextUnderACommaCLocale();
+  void writesValueUnderACommaCLocale_data() { writesValue_data(); }
+  void writesValueUnderACommaCLocale();
   void roundHalfEven_data();
   void roundHalfEven();
   void typingKeepsANumber_data();
@@ -175,6 +226,21 @@ void CalcEditTest::writesValue() {
   edit.SetValue(value);
   QCOMPARE(edit.Text(), text);
   QCOMPARE(edit.Value(), TJvCalcEdit::TextValue(text, s));
+}
+
+// The same tables with the C library set as on a French desktop.
+void CalcEditTest::readsTextUnderACommaCLocale() {
+  const CommaCLocale comma;
+  if (!comma.inForce)
+    QSKIP("no locale with a decimal comma on this machine, and localedef can't make one");
+  readsText();
+}
+
+void CalcEditTest::writesValueUnderACommaCLocale() {
+  const CommaCLocale comma;
+  if (!comma.inForce)
+    QSKIP("no locale with a decimal comma on this machine, and localedef can't make one");
+  writesValue();
 }
 
 void CalcEditTest::roundHalfEven_data() {
