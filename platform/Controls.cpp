@@ -1,5 +1,9 @@
 #include "Controls.h"
 
+#include "Application.h"
+
+#include <QMouseEvent>
+
 namespace {
 const char *const kAlign = "_tAlign";
 const char *const kWithMargins = "_tAlignWithMargins";
@@ -67,4 +71,17 @@ void RealignTree(QWidget *root) {
   for (QObject *object : root->children())
     if (auto *child = qobject_cast<QWidget *>(object); child && !child->isWindow())
       RealignTree(child);
+}
+
+void TClickRule::Press(const QMouseEvent *event) { pressed_ = event->button() == Qt::LeftButton; }
+
+void TClickRule::Release(QWidget *control, const QMouseEvent *event, const TNotifyEvent &onClick) {
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && control->rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click)
+    Guard([control, &onClick] {
+      if (onClick)
+        onClick(control);
+    });
 }

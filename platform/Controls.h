@@ -1,10 +1,15 @@
 #pragma once
 // Placement of controls inside their parent, as the layout describes it:
-// fixed bounds, or aligned to an edge of the parent's client area.
+// fixed bounds, or aligned to an edge of the parent's client area; and the
+// click rule the clickable controls share.
+
+#include "Types.h"
 
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
+
+class QMouseEvent;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
@@ -30,3 +35,17 @@ void AlignControls(QWidget *parent, const QRect &rect);
 
 // Aligns a whole tree, parents before children.
 void RealignTree(QWidget *root);
+
+// A left-button press on a control and its release inside it make a click,
+// run under the guard. A control that lets the second press of a double
+// click make no second click calls Cancel for it.
+class TClickRule {
+public:
+  void Press(const QMouseEvent *event);
+  void Cancel() { pressed_ = false; }
+  // Ends the press; runs onClick with the control as sender when it was a click.
+  void Release(QWidget *control, const QMouseEvent *event, const TNotifyEvent &onClick);
+
+private:
+  bool pressed_ = false;
+};

@@ -2,7 +2,6 @@
 
 #include "Application.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -178,20 +177,12 @@ void TJvCaptionPanel::paintEvent(QPaintEvent *) {
 }
 
 void TJvCaptionPanel::mousePressEvent(QMouseEvent *event) {
-  pressed_ = event->button() == Qt::LeftButton;
+  click_.Press(event);
   if (focusPolicy() != Qt::NoFocus)
     setFocus(Qt::MouseFocusReason);
 }
 
-void TJvCaptionPanel::mouseReleaseEvent(QMouseEvent *event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  if (click)
-    Guard([this] {
-      if (OnClick)
-        OnClick(this);
-    });
-}
+void TJvCaptionPanel::mouseReleaseEvent(QMouseEvent *event) { click_.Release(this, event, OnClick); }
 
 void TJvCaptionPanel::focusInEvent(QFocusEvent *) { update(); }
 void TJvCaptionPanel::focusOutEvent(QFocusEvent *) { update(); }

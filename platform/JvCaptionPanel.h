@@ -62,6 +62,6 @@ private:
   TColor color_ = clBtnFace;
   bool flatButtons_ = false;
   bool outlookLook_ = false;
-  bool pressed_ = false;
+  TClickRule click_;
   QList<QPair<TJvCapBtnStyle, QAbstractButton *>> buttons_;
 };

@@ -62,20 +62,12 @@ void TJvLabel::leaveEvent(QEvent *) {
   });
 }
 
-void TJvLabel::mousePressEvent(QMouseEvent *event) { pressed_ = event->button() == Qt::LeftButton; }
+void TJvLabel::mousePressEvent(QMouseEvent *event) { click_.Press(event); }
 
 // The second press of a double click makes no second click.
-void TJvLabel::mouseDoubleClickEvent(QMouseEvent *) { pressed_ = false; }
+void TJvLabel::mouseDoubleClickEvent(QMouseEvent *) { click_.Cancel(); }
 
-void TJvLabel::mouseReleaseEvent(QMouseEvent *event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  if (click)
-    Guard([this] {
-      if (OnClick)
-        OnClick(this);
-    });
-}
+void TJvLabel::mouseReleaseEvent(QMouseEvent *event) { click_.Release(this, event, OnClick); }
 
 TJvLinkLabel::TJvLinkLabel(QWidget *parent) : TCustomLabel(parent) {}
 

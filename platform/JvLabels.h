@@ -2,6 +2,7 @@
 // Text lines: TJvLabel reports the pointer and clicks; TJvLinkLabel reads a
 // light markup in its caption.
 
+#include "Controls.h"
 #include "Types.h"
 
 #include <QLabel>
@@ -54,7 +55,7 @@ protected:
 private:
   TFont hotTrackFont_;
   bool entered_ = false;
-  bool pressed_ = false;
+  TClickRule click_;
 };
 
 class TJvLinkLabel : public TCustomLabel {

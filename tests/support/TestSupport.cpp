@@ -43,7 +43,8 @@ HandlerRuns::HandlerRuns() {
   }
 }
 
-QList<ShownBox> CatchBoxes(const std::function<void()> &action, const QString &closeWith) {
+QList<ShownBox> CatchBoxes(const std::function<void()> &action, const QString &closeWith,
+                           const std::function<void(QMessageBox *)> &inspect) {
   QList<ShownBox> boxes;
   QTimer watcher;
   watcher.setInterval(10);
@@ -64,6 +65,8 @@ QList<ShownBox> CatchBoxes(const std::function<void()> &action, const QString &c
     if (box->defaultButton())
       shown.defaultButton = box->defaultButton()->text();
     boxes.append(shown);
+    if (inspect)
+      inspect(box);
     if (!chosen && !box->buttons().isEmpty())
       chosen = box->buttons().front();
     if (chosen)
@@ -75,6 +78,50 @@ QList<ShownBox> CatchBoxes(const std::function<void()> &action, const QString &c
   action();
   watcher.stop();
   return boxes;
+}
+
+QStringList VisibleState(TForm1 &f) {
+  QStringList state;
+  for (TJvCalcEdit *edit : {f.edit_triplo, f.edit_afp, f.edit_hcg, f.edit_E3})
+    state << QStringLiteral("%1 \"%2\"").arg(edit->objectName(), edit->Text());
+  for (TTrackBar *track : {f.Track_triplo, f.Track_afp, f.Track_hcg, f.Track_E3})
+    state << QStringLiteral("%1 %2").arg(track->objectName()).arg(track->Position());
+  for (TJvCaptionPanel *panel : {f.panel_triplo, f.panel_afp, f.panel_hcg, f.panel_E3, f.panel_fauxpo,
+                                 f.panel_chromo, f.panel_malfo, f.panel_patho}) {
+    // As a TColor reads: $00BBGGRR.
+    const QString colour = QStringLiteral("%1").arg(quint32(panel->CaptionColor()), 8, 16, QChar(u'0')).toUpper();
+    const QString shown = panel->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+    state << QStringLiteral("%1 bar $%2 %3").arg(panel->objectName(), colour, shown);
+  }
+  for (TJvLED *led : {f.led_triplo, f.led_afp1, f.led_afp, f.led_hcg1, f.led_hcg, f.led_e31, f.led_e3,
+                      f.led_fauxpo, f.led_chromo, f.led_malfo, f.led_patho})
+    // A blinking LED's lit or unlit moment depends on the clock: left out.
+    state << (led->Active() ? led->objectName() + QStringLiteral(" blinking")
+                            : led->objectName() + (led->Status() ? QStringLiteral(" on steady") : QStringLiteral(" off steady")));
+  for (TCustomLabel *line : std::initializer_list<TCustomLabel *>{
+           f.label_fauxpo, f.cat_fauxpo, f.label_chromo, f.cat_chromo, f.label_malfo, f.cat_malfo, f.label_patho,
+           f.cat_patho})
+    // The drawn font is read apart from the style: the two could part.
+    state << QStringLiteral("%1 \"%2\" style %3%4")
+                 .arg(line->objectName(), line->Caption())
+                 .arg(int(line->FontStyle()))
+                 .arg(line->font().underline() ? QStringLiteral(" underlined") : QString());
+  state << QStringLiteral("title ") + f.Caption();
+  // The window's own focus control: the one that has the keyboard, or gets it
+  // back as soon as the window is active again (a closing box hands the
+  // activation back a moment later).
+  const QWidget *focus = f.focusWidget();
+  QString focusName = QStringLiteral("none");
+  if (focus)
+    focusName = focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                              : focus->objectName();
+  state << QStringLiteral("focus ") + focusName;
+  return state;
+}
+
+QStringList Without(QStringList state, const QStringList &names) {
+  state.removeIf([&names](const QString &entry) { return names.contains(entry.section(u' ', 0, 0)); });
+  return state;
 }
 
 TFormatSettings FrenchSettings() {

@@ -1,6 +1,7 @@
 #pragma once
 // What the window tests share: a fresh main window per test, the shell
-// recorder, a catcher for modal boxes, and pixel checks on grabs.
+// recorder, a catcher for modal boxes, a readable snapshot of the window,
+// and pixel checks on grabs.
 
 #include "Shell.h"
 #include "SysUtils.h"
@@ -14,6 +15,8 @@
 
 #include <functional>
 #include <memory>
+
+class QMessageBox;
 
 // Builds the real main window through the application object and shows it;
 // destroys it at the end of the scope.
@@ -42,9 +45,11 @@ struct ShownBox {
   QString defaultButton;
 };
 
-// Runs `action`; each modal message box it opens is read and closed with
-// its default button (or `closeWith` when it names a button).
-QList<ShownBox> CatchBoxes(const std::function<void()> &action, const QString &closeWith = QString());
+// Runs `action`; each modal message box it opens is read, handed to
+// `inspect` when given (for what ShownBox does not keep), and closed with its
+// default button (or `closeWith` when it names a button).
+QList<ShownBox> CatchBoxes(const std::function<void()> &action, const QString &closeWith = QString(),
+                           const std::function<void(QMessageBox *)> &inspect = {});
 
 // Counts the runs of the four edit handlers (each ends with one evaluation)
 // from its making on.
@@ -54,6 +59,14 @@ public:
   int total() const { return runs[0] + runs[1] + runs[2] + runs[3]; }
   int runs[4] = {0, 0, 0, 0}; // risk, AFP, hCG, estriol
 };
+
+// Everything the user can see in the window, one entry per thing, its name
+// first: "edit_afp \"2,5\"", "Track_afp 25", "panel_afp bar $000000FF shown",
+// "led_afp blinking", "led_hcg on steady", "label_malfo \"Môle\" style 5 underlined",
+// "title ZuZ", "focus edit_hcg". Two snapshots compared name what differs.
+QStringList VisibleState(TForm1 &f);
+// `state` without the entries of the things named ("title", "led_afp", ...).
+QStringList Without(QStringList state, const QStringList &names);
 
 // French and English settings, fixed for tests.
 TFormatSettings FrenchSettings();

@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -38,52 +37,6 @@ const InputPanel kPanels[] = {
     {&TForm1::panel_E3, &TForm1::edit_E3, &TForm1::Track_E3, &TForm1::led_e31, &TForm1::led_e3,
      &TForm1::panel_E3ButtonClick},
 };
-
-// Everything in the window that a caption button could change.
-struct WindowState {
-  QStringList texts;
-  QList<int> positions;
-  QList<TColor> captionColors;
-  QList<std::pair<bool, bool>> leds; // status, blinking
-  QStringList results;
-  QList<bool> visible;
-  bool operator==(const WindowState &) const = default;
-};
-
-WindowState StateOf(TForm1 &f) {
-  WindowState s;
-  for (const InputPanel &p : kPanels) {
-    s.texts << (f.*p.edit)->Text();
-    s.positions << (f.*p.track)->Position();
-  }
-  for (TJvCaptionPanel *panel : {f.panel_triplo, f.panel_afp, f.panel_hcg, f.panel_E3, f.panel_fauxpo,
-                                 f.panel_chromo, f.panel_malfo, f.panel_patho}) {
-    s.captionColors << panel->CaptionColor();
-    s.visible << panel->isVisible();
-  }
-  for (TJvLED *led : {f.led_triplo, f.led_afp1, f.led_afp, f.led_hcg1, f.led_hcg, f.led_e31, f.led_e3,
-                      f.led_fauxpo, f.led_chromo, f.led_malfo, f.led_patho})
-    s.leds << std::pair(led->Status(), led->Active());
-  for (TCustomLabel *line : std::initializer_list<TCustomLabel *>{
-           f.label_fauxpo, f.cat_fauxpo, f.label_chromo, f.cat_chromo, f.label_malfo, f.cat_malfo, f.label_patho,
-           f.cat_patho})
-    s.results << line->Caption();
-  return s;
-}
-
-char *toString(const WindowState &s) {
-  QStringList leds;
-  for (const auto &[status, blinking] : s.leds)
-    leds << QStringLiteral("%1%2").arg(status ? u'+' : u'-').arg(blinking ? u'*' : u' ');
-  QStringList colors, positions;
-  for (TColor c : s.captionColors)
-    colors << QString::number(quint32(c), 16);
-  for (int p : s.positions)
-    positions << QString::number(p);
-  return qstrdup(qPrintable(QStringLiteral("texts[%1] positions[%2] captions[%3] leds[%4] results[%5]")
-                                .arg(s.texts.join(u'|'), positions.join(u','), colors.join(u','),
-                                     leds.join(u','), s.results.join(u'|'))));
-}
 
 // Counts the runs of the four sliders' change handlers from its making on.
 class SliderRuns {
@@ -144,48 +97,25 @@ void ClickCaptionButton(TJvCaptionPanel *panel, TJvCapBtnStyle style) {
   ClickAt(panel, QPoint((left + right) / 2, panel->CaptionRect().center().y()));
 }
 
-// A help box as it was shown, with what only the box itself tells: its
-// owner, its modality and the height of its text.
-struct HelpBox {
-  QString title;
-  QString text;
-  int icon = 0;
-  QStringList buttons;
+// What only a help box itself tells: its owner, its modality and the height
+// of its text.
+struct HelpBoxLook {
   QWidget *parent = nullptr;
   bool modal = false;
   int labelHeight = 0;
   int lineSpacing = 0;
 };
 
-// Runs `action`, reading each modal box it opens and closing it with OK.
-QList<HelpBox> CatchHelpBoxes(const std::function<void()> &action) {
-  QList<HelpBox> seen;
-  QTimer watcher;
-  watcher.setInterval(10);
-  QObject::connect(&watcher, &QTimer::timeout, [&] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-      return;
-    HelpBox help;
-    help.title = box->windowTitle();
-    help.text = box->text();
-    help.icon = int(box->icon());
-    for (QAbstractButton *button : box->buttons())
-      help.buttons << button->text();
-    help.parent = box->parentWidget();
-    help.modal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
-    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
-      help.labelHeight = label->height();
-      help.lineSpacing = label->fontMetrics().lineSpacing();
-    }
-    GrabWindow(box, QStringLiteral("help-box"));
-    seen.append(help);
-    box->buttons().front()->click();
-  });
-  watcher.start();
-  action();
-  watcher.stop();
-  return seen;
+HelpBoxLook LookOf(QMessageBox *box) {
+  HelpBoxLook look;
+  look.parent = box->parentWidget();
+  look.modal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
+  if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+    look.labelHeight = label->height();
+    look.lineSpacing = label->fontMetrics().lineSpacing();
+  }
+  GrabWindow(box, QStringLiteral("help-box"));
+  return look;
 }
 } // namespace
 
@@ -374,7 +304,8 @@ void CaptionButtonsTest::closeButton() {
   // A mark in a result line shows whether the evaluation ran again.
   const QString mark = QStringLiteral("(not evaluated)");
   window->cat_patho->SetCaption(mark);
-  const WindowState stateBefore = StateOf(*window);
+  // The click on the bar gives the keyboard to the panel: not the button's doing.
+  const QStringList stateBefore = Without(VisibleState(*window), {QStringLiteral("focus")});
   const QImage grabBefore = GrabWindow(&*window, QStringLiteral("close-before"));
   HandlerRuns editCount;
   SliderRuns sliderCount;
@@ -399,20 +330,23 @@ void CaptionButtonsTest::closeButton() {
   QVERIFY(Near(PixelAt(grabBefore, &*window, captionPanel, inBar), ColorToQColor(barBefore)));
   QVERIFY(Near(PixelAt(grabAfter, &*window, captionPanel, inBar), ColorToQColor(clActiveCaption)));
 
-  WindowState stateAfter = StateOf(*window);
+  const QStringList stateAfter = Without(VisibleState(*window), {QStringLiteral("focus")});
   if (editRuns == 0) {
     QCOMPARE(stateAfter, stateBefore);
     return;
   }
   QVERIFY(window->cat_patho->Caption() != mark);
-  // The other three panels are as they were.
-  for (int other = 0; other < 4; ++other) {
-    if (other == panel)
-      continue;
-    QCOMPARE(stateAfter.texts[other], stateBefore.texts[other]);
-    QCOMPARE(stateAfter.positions[other], stateBefore.positions[other]);
-    QCOMPARE(stateAfter.captionColors[other], stateBefore.captionColors[other]);
-  }
+  // The other three panels are as they were, and so is all else but this
+  // panel and the result lines and LEDs that the evaluation writes again.
+  QStringList written{captionPanel->objectName(), edit->objectName(), track->objectName()};
+  for (TJvLED *led : leds)
+    written << led->objectName();
+  for (QWidget *result : std::initializer_list<QWidget *>{
+           window->label_fauxpo, window->cat_fauxpo, window->label_chromo, window->cat_chromo, window->label_malfo,
+           window->cat_malfo, window->label_patho, window->cat_patho, window->led_fauxpo, window->led_chromo,
+           window->led_malfo, window->led_patho})
+    written << result->objectName();
+  QCOMPARE(Without(stateAfter, written), Without(stateBefore, written));
 }
 
 void CaptionButtonsTest::closeButtonClosesNothing() {
@@ -459,23 +393,28 @@ void CaptionButtonsTest::helpButton() {
     focusAtClick = QApplication::focusWidget();
     handler(sender, button);
   };
-  const WindowState before = StateOf(*window);
+  // The focus is checked by itself below, once the box has given it back.
+  const QStringList before = Without(VisibleState(*window), {QStringLiteral("focus")});
   HandlerRuns runs;
 
   for (int time = 0; time < 2; ++time) {
-    const QList<HelpBox> boxes = CatchHelpBoxes([&] { ClickCaptionButton(captionPanel, capHelp); });
+    QList<HelpBoxLook> looks;
+    const QList<ShownBox> boxes = CatchBoxes([&] { ClickCaptionButton(captionPanel, capHelp); }, QString(),
+                                             [&looks](QMessageBox *box) { looks << LookOf(box); });
     QCOMPARE(boxes.size(), 1);
-    const HelpBox &help = boxes.front();
+    QCOMPARE(looks.size(), 1);
+    const ShownBox &help = boxes.front();
+    const HelpBoxLook &look = looks.front();
     QCOMPARE(help.title, title);
     QCOMPARE(help.icon, int(QMessageBox::Information));
     QCOMPARE(help.buttons, QStringList{QStringLiteral("OK")});
     // Each lone carriage return shows as a line break: nine lines.
     QCOMPARE(help.text.split(u'\n'), lines);
-    QVERIFY2(help.labelHeight >= 9 * help.lineSpacing,
-             qPrintable(QStringLiteral("%1 < 9 × %2").arg(help.labelHeight).arg(help.lineSpacing)));
-    QCOMPARE(help.parent, static_cast<QWidget *>(&*window));
-    QVERIFY(help.modal);
-    QCOMPARE(StateOf(*window), before);
+    QVERIFY2(look.labelHeight >= 9 * look.lineSpacing,
+             qPrintable(QStringLiteral("%1 < 9 × %2").arg(look.labelHeight).arg(look.lineSpacing)));
+    QCOMPARE(look.parent, static_cast<QWidget *>(&*window));
+    QVERIFY(look.modal);
+    QCOMPARE(Without(VisibleState(*window), {QStringLiteral("focus")}), before);
     QCOMPARE(runs.total(), 0);
     QVERIFY(focusAtClick);
     QTRY_COMPARE(QApplication::focusWidget(), focusAtClick.data());
@@ -494,7 +433,7 @@ void CaptionButtonsTest::otherButtonsDoNothing() {
   QFETCH(int, button);
   MainWindow window;
   window->edit_afp->SetValue(3);
-  const WindowState before = StateOf(*window);
+  const QStringList before = VisibleState(*window);
   HandlerRuns runs;
   const QList<ShownBox> boxes = CatchBoxes([&] {
     for (const InputPanel &row : kPanels)
@@ -502,7 +441,7 @@ void CaptionButtonsTest::otherButtonsDoNothing() {
   });
   QVERIFY(boxes.isEmpty());
   QCOMPARE(runs.total(), 0);
-  QCOMPARE(StateOf(*window), before);
+  QCOMPARE(VisibleState(*window), before);
 }
 
 QTEST_MAIN(CaptionButtonsTest)

@@ -25,27 +25,6 @@ const QString kFirstLine =
 const QString kDateLabel = QStringLiteral("Dernière compilation : ");
 const QString kDateError = QStringLiteral("Argument incorrect pour l'encodage de date.");
 
-// Everything in the window that a help command could change.
-QStringList StateOf(TForm1 &f) {
-  QStringList s;
-  for (TJvCalcEdit *edit : {f.edit_triplo, f.edit_afp, f.edit_hcg, f.edit_E3})
-    s << edit->Text();
-  for (TTrackBar *track : {f.Track_triplo, f.Track_afp, f.Track_hcg, f.Track_E3})
-    s << QString::number(track->Position());
-  for (TJvCaptionPanel *panel : {f.panel_triplo, f.panel_afp, f.panel_hcg, f.panel_E3, f.panel_fauxpo,
-                                 f.panel_chromo, f.panel_malfo, f.panel_patho})
-    s << QString::number(quint32(panel->CaptionColor()), 16) + (panel->isVisible() ? u'+' : u'-');
-  for (TJvLED *led : {f.led_triplo, f.led_afp1, f.led_afp, f.led_hcg1, f.led_hcg, f.led_e31, f.led_e3,
-                      f.led_fauxpo, f.led_chromo, f.led_malfo, f.led_patho})
-    s << QStringLiteral("%1%2").arg(led->Status()).arg(led->Active());
-  for (TCustomLabel *line : std::initializer_list<TCustomLabel *>{
-           f.label_fauxpo, f.cat_fauxpo, f.label_chromo, f.cat_chromo, f.label_malfo, f.cat_malfo, f.label_patho,
-           f.cat_patho})
-    s << line->Caption();
-  s << f.Caption();
-  return s;
-}
-
 // Chooses an item of the help menu with the mouse: its title on the menu
 // bar, then the item in the menu that drops down.
 void ChooseHelpItem(TForm1 &f, TMenuItem *item) {
@@ -164,7 +143,8 @@ void HelpMenuTest::shellCalls() {
   MainWindow window;
   window->edit_afp->SetValue(2.5);
   window->edit_triplo->SetValue(100);
-  const QStringList before = StateOf(*window);
+  // The keyboard moves on purpose for the Ctrl+I rows.
+  const QStringList before = Without(VisibleState(*window), {QStringLiteral("focus")});
   ShellRecorder shell;
   HandlerRuns runs;
 
@@ -193,7 +173,7 @@ void HelpMenuTest::shellCalls() {
     QCOMPARE(call.ShowCmd, 5);
   }
   QCOMPARE(runs.total(), 0);
-  QCOMPARE(StateOf(*window), before);
+  QCOMPARE(Without(VisibleState(*window), {QStringLiteral("focus")}), before);
 }
 
 void HelpMenuTest::dateText_data() {
@@ -309,7 +289,7 @@ void HelpMenuTest::aboutBox() {
   QVERIFY(programFile.saved());
   QVERIFY(programFile.SetLocal(local));
   window->edit_hcg->SetValue(0.2);
-  const QStringList before = StateOf(*window);
+  const QStringList before = VisibleState(*window);
   ShellRecorder shell;
 
   // Twice: the same text each time.
@@ -322,7 +302,7 @@ void HelpMenuTest::aboutBox() {
     QCOMPARE(boxes[0].defaultButton, QStringLiteral("OK"));
     QCOMPARE(boxes[0].text, Shown(dateText));
   }
-  QCOMPARE(StateOf(*window), before);
+  QCOMPARE(VisibleState(*window), before);
   QVERIFY(shell.calls.isEmpty());
 }
 
@@ -373,7 +353,7 @@ void HelpMenuTest::aboutBoxDateOutOfRange() {
   QVERIFY(programFile.SetLocal(local));
   window->edit_afp->SetValue(3);
   window->edit_E3->SetValue(0.2);
-  const QStringList before = StateOf(*window);
+  const QStringList before = VisibleState(*window);
   HandlerRuns runs;
 
   const QList<ShownBox> boxes = CatchBoxes([&] { ChooseHelpItem(*window, window->Apropos1); });
@@ -383,7 +363,7 @@ void HelpMenuTest::aboutBoxDateOutOfRange() {
   QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
   QCOMPARE(boxes[0].text, kDateError);
   QCOMPARE(runs.total(), 0);
-  QCOMPARE(StateOf(*window), before);
+  QCOMPARE(VisibleState(*window), before);
 
   // The program goes on: the window takes the keyboard again.
   ShellRecorder shell;

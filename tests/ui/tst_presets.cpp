@@ -14,25 +14,9 @@
 namespace {
 constexpr TColor kOrange = 0x0080FF;
 
-// Everything the user can see change in the window, but the title.
-QStringList PanelsState(TForm1 &f) {
-  QStringList state;
-  for (TJvCalcEdit *edit : {f.edit_triplo, f.edit_afp, f.edit_hcg, f.edit_E3})
-    state << edit->Text();
-  for (TTrackBar *track : {f.Track_triplo, f.Track_afp, f.Track_hcg, f.Track_E3})
-    state << QString::number(track->Position());
-  for (TJvCaptionPanel *panel : {f.panel_triplo, f.panel_afp, f.panel_hcg, f.panel_E3, f.panel_fauxpo,
-                                 f.panel_chromo, f.panel_malfo, f.panel_patho})
-    state << QString::number(panel->CaptionColor(), 16);
-  for (TJvLED *led : {f.led_triplo, f.led_afp1, f.led_afp, f.led_hcg1, f.led_hcg, f.led_e31, f.led_e3, f.led_fauxpo,
-                      f.led_chromo, f.led_malfo, f.led_patho})
-    state << QStringLiteral("%1/%2").arg(led->Active()).arg(led->Status());
-  for (TCustomLabel *line : std::initializer_list<TCustomLabel *>{
-           f.label_fauxpo, f.cat_fauxpo, f.label_chromo, f.cat_chromo, f.label_malfo, f.cat_malfo, f.label_patho,
-           f.cat_patho})
-    state << line->Caption();
-  return state;
-}
+// Everything the user can see in the window but the title, which the
+// presets change on purpose and the tests check by itself.
+QStringList AllButTitle(TForm1 &f) { return Without(VisibleState(f), {QStringLiteral("title")}); }
 
 TMenuItem *Item(TForm1 &f, const QString &name) { return f.findChild<TMenuItem *>(name); }
 
@@ -43,7 +27,7 @@ struct SeenBox {
   QRect geometry;
   bool modal = false;
   QWidget *parent = nullptr;
-  QStringList windowWhileShown; // the title and panels as the box showed
+  QStringList windowWhileShown; // the window as the box showed
 };
 
 SeenBox CloseBox(const std::function<void()> &action, const QString &how) {
@@ -58,7 +42,7 @@ SeenBox CloseBox(const std::function<void()> &action, const QString &how) {
     seen.geometry = box->frameGeometry();
     seen.modal = box->isModal();
     seen.parent = box->parentWidget();
-    seen.windowWhileShown = QStringList{Form1->Caption()} + PanelsState(*Form1);
+    seen.windowWhileShown = VisibleState(*Form1);
     if (how == QStringLiteral("Escape"))
       QTest::keyClick(box, Qt::Key_Escape);
     else if (how == QStringLiteral("close"))
@@ -227,14 +211,14 @@ void PresetsTest::secondClickRunsNothing() {
   QVERIFY(menuItem);
   menuItem->Click();
   const QString title = window->Caption();
-  const QStringList before = PanelsState(*window);
+  const QStringList before = AllButTitle(*window);
   HandlerRuns runs;
   ShellRecorder shell;
 
   menuItem->Click();
   QCOMPARE(runs.total(), 0);
   QCOMPARE(window->Caption(), title);
-  QCOMPARE(PanelsState(*window), before);
+  QCOMPARE(AllButTitle(*window), before);
   QCOMPARE(shell.calls.size(), 0);
 }
 
@@ -290,13 +274,13 @@ void PresetsTest::sloThreeTimesInARow() {
   QCOMPARE(whileCalled.back(), QStringLiteral("SLO|0,14|Syndrome de Smith-Lemli-Opitz (SLO)"));
 
   // Nothing left to change, but the page is asked for again.
-  const QStringList before = PanelsState(f);
+  const QStringList before = AllButTitle(f);
   {
     HandlerRuns runs;
     f.SLO1->Click();
     QCOMPARE(runs.total(), 0);
   }
-  QCOMPARE(PanelsState(f), before);
+  QCOMPARE(AllButTitle(f), before);
   QCOMPARE(f.Caption(), QStringLiteral("SLO"));
   QCOMPARE(calls.size(), 3);
   for (const ShellRequest &call : calls) {
@@ -316,21 +300,21 @@ void PresetsTest::resetAtTheDefaults() {
   f.edit_hcg->SetValue(1);
   f.edit_E3->SetValue(1);
   QCOMPARE(f.Caption(), QStringLiteral("Triprofil"));
-  const QStringList before = PanelsState(f);
+  const QStringList before = AllButTitle(f);
   HandlerRuns runs;
 
   QList<ShownBox> boxes = CatchBoxes([&f] { f.InitialiserlesZuZ1->Click(); });
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(f.Caption(), QStringLiteral("ZuZ"));
   QCOMPARE(runs.total(), 0);
-  QCOMPARE(PanelsState(f), before);
+  QCOMPARE(AllButTitle(f), before);
 
   // Once more: only the dialog.
   boxes = CatchBoxes([&f] { f.InitialiserlesZuZ1->Click(); });
   QCOMPARE(boxes.size(), 1);
   QCOMPARE(f.Caption(), QStringLiteral("ZuZ"));
   QCOMPARE(runs.total(), 0);
-  QCOMPARE(PanelsState(f), before);
+  QCOMPARE(AllButTitle(f), before);
 }
 
 void PresetsTest::titleFromTheMenuByKeys_data() {
@@ -395,7 +379,7 @@ void PresetsTest::resetDialogClosedAnyWay() {
   QVERIFY2(std::abs(seen.geometry.center().x() - screenCentre.x()) <= 1 && std::abs(seen.geometry.center().y() - screenCentre.y()) <= 1,
            qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6").arg(seen.geometry.x()).arg(seen.geometry.y()).arg(seen.geometry.width()).arg(seen.geometry.height()).arg(screenCentre.x()).arg(screenCentre.y())));
   // The defaults were written and shown before the dialog came.
-  QCOMPARE(seen.windowWhileShown, QStringList{window->Caption()} + PanelsState(*window));
+  QCOMPARE(seen.windowWhileShown, VisibleState(*window));
   QCOMPARE(window->Caption(), QStringLiteral("ZuZ"));
   QCOMPARE(window->edit_triplo->Text(), QStringLiteral("700"));
   QCOMPARE(window->label_fauxpo->Caption(), QStringLiteral("..."));

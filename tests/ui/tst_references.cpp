@@ -20,25 +20,6 @@ QString OrphanetAddress(int id, const QString &group, const QString &type, const
       .arg(group, type, name);
 }
 
-// Everything the user can see change in the window.
-QStringList WindowState(TForm1 &f) {
-  QStringList state{f.Caption()};
-  for (TJvCalcEdit *edit : {f.edit_triplo, f.edit_afp, f.edit_hcg, f.edit_E3})
-    state << edit->Text();
-  for (TTrackBar *track : {f.Track_triplo, f.Track_afp, f.Track_hcg, f.Track_E3})
-    state << QString::number(track->Position());
-  for (TJvCaptionPanel *panel : {f.panel_triplo, f.panel_afp, f.panel_hcg, f.panel_E3, f.panel_fauxpo,
-                                 f.panel_chromo, f.panel_malfo, f.panel_patho})
-    state << QString::number(panel->CaptionColor(), 16);
-  for (TJvLED *led : {f.led_triplo, f.led_afp1, f.led_afp, f.led_hcg1, f.led_hcg, f.led_e31, f.led_e3, f.led_fauxpo,
-                      f.led_chromo, f.led_malfo, f.led_patho})
-    state << QStringLiteral("%1/%2").arg(led->Active()).arg(led->Status());
-  for (TCustomLabel *line : std::initializer_list<TCustomLabel *>{
-           f.label_fauxpo, f.cat_fauxpo, f.label_chromo, f.cat_chromo, f.label_malfo, f.cat_malfo, f.label_patho,
-           f.cat_patho})
-    state << line->Caption() << QString::number(int(line->FontStyle()));
-  return state;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(ItemField)
@@ -98,7 +79,7 @@ void ReferencesTest::itemOpensItsAddress() {
   MainWindow window;
   // Some values first, so that a change would show.
   window->edit_afp->SetValue(2.5);
-  const QStringList before = WindowState(*window);
+  const QStringList before = VisibleState(*window);
   ShellRecorder shell;
 
   ((*window).*item)->Click();
@@ -118,7 +99,7 @@ void ReferencesTest::itemOpensItsAddress() {
   QCOMPARE(shell.calls.back().File, first.File);
   QCOMPARE(shell.calls.back().Operation, first.Operation);
   QCOMPARE(shell.calls.back().ShowCmd, first.ShowCmd);
-  QCOMPARE(WindowState(*window), before);
+  QCOMPARE(VisibleState(*window), before);
 }
 
 void ReferencesTest::keyboardNavigationOpensTheAddress_data() {
@@ -135,7 +116,7 @@ void ReferencesTest::keyboardNavigationOpensTheAddress() {
   QFETCH(QList<int>, keys);
   QFETCH(ItemField, item);
   MainWindow window;
-  const QStringList before = WindowState(*window);
+  const QStringList before = VisibleState(*window);
   QString expected;
   {
     ShellRecorder reference;
@@ -157,7 +138,7 @@ void ReferencesTest::keyboardNavigationOpensTheAddress() {
   QCOMPARE(shell.calls.size(), 1);
   QCOMPARE(shell.calls.front().File, expected);
   QCOMPARE(shell.calls.front().Owner, nullptr);
-  QCOMPARE(WindowState(*window), before);
+  QCOMPARE(VisibleState(*window), before);
 }
 
 QTEST_MAIN(ReferencesTest)

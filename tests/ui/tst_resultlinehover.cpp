@@ -8,31 +8,12 @@
 #include <QTest>
 
 namespace {
-// The state that a pointer on the result panels could change: every line's
-// text and style, the LEDs, the values, the caption bars, the title and the
-// focus.
+// The state that a pointer on the result panels could change: the whole
+// window but the input panels' LEDs, which blink on their own clock.
 QStringList Snapshot(TForm1 &f) {
-  QStringList state;
-  for (TCustomLabel *line : {static_cast<TCustomLabel *>(f.label_fauxpo), static_cast<TCustomLabel *>(f.cat_fauxpo),
-                             static_cast<TCustomLabel *>(f.label_chromo), static_cast<TCustomLabel *>(f.cat_chromo),
-                             static_cast<TCustomLabel *>(f.label_malfo), static_cast<TCustomLabel *>(f.cat_malfo),
-                             static_cast<TCustomLabel *>(f.label_patho), static_cast<TCustomLabel *>(f.cat_patho)})
-    state << QStringLiteral("%1 \"%2\" style %3 underline %4")
-                 .arg(line->objectName(), line->text())
-                 .arg(int(line->FontStyle()))
-                 .arg(line->font().underline());
-  for (TJvLED *led : {f.led_fauxpo, f.led_chromo, f.led_malfo, f.led_patho})
-    state << QStringLiteral("%1 status %2 active %3").arg(led->objectName()).arg(led->Status()).arg(led->Active());
-  for (TJvCalcEdit *edit : {f.edit_triplo, f.edit_afp, f.edit_hcg, f.edit_E3})
-    state << edit->objectName() + QStringLiteral(" \"") + edit->Text() + u'"';
-  for (TTrackBar *track : {f.Track_triplo, f.Track_afp, f.Track_hcg, f.Track_E3})
-    state << QStringLiteral("%1 %2").arg(track->objectName()).arg(track->Position());
-  for (TJvCaptionPanel *panel : {f.panel_triplo, f.panel_afp, f.panel_hcg, f.panel_E3, f.panel_fauxpo,
-                                 f.panel_chromo, f.panel_malfo, f.panel_patho})
-    state << QStringLiteral("%1 bar %2").arg(panel->objectName()).arg(panel->CaptionColor());
-  state << QStringLiteral("title ") + f.Caption();
-  state << QStringLiteral("focus ") + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "");
-  return state;
+  return Without(VisibleState(f), {QStringLiteral("led_triplo"), QStringLiteral("led_afp1"), QStringLiteral("led_afp"),
+                                   QStringLiteral("led_hcg1"), QStringLiteral("led_hcg"), QStringLiteral("led_e31"),
+                                   QStringLiteral("led_e3")});
 }
 
 // Types values into the edits with the keyboard only, so that the pointer
