@@ -8,6 +8,10 @@ REQUIRED_PACKAGES=(
   xdg-utils
 )
 
+# What tools/harden.sh needs besides: clang and its libFuzzer and sanitizer
+# run times, and the desktop entry's checker.
+HARDEN_PACKAGES=(clang libclang-rt-14-dev desktop-file-utils)
+
 ensure_packages() {
   local missing=() package
   for package in "${REQUIRED_PACKAGES[@]}" "$@"; do

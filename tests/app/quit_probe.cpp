@@ -30,16 +30,18 @@ int main(int argc, char *argv[]) {
       Application->CreateForm(BrokenForm);
       Application->Run();
     });
-  QTimer::singleShot(200, [how] {
+  QTimer::singleShot(0, [how] {
+    // Keys reach the window's shortcuts only once it is active.
+    if (!QTest::qWaitForWindowActive(Form1))
+      std::_Exit(4);
     if (how == QStringLiteral("ctrl+q")) {
       Form1->edit_hcg->setFocus();
       QTest::keyClick(Form1->edit_hcg, Qt::Key_Q, Qt::ControlModifier);
     } else if (how == QStringLiteral("menu")) {
       QTest::keyClick(Form1, Qt::Key_F, Qt::AltModifier);
-      QTimer::singleShot(100, [] {
-        if (QWidget *menu = QApplication::activePopupWidget())
-          QTest::keyClick(menu, Qt::Key_Q);
-      });
+      if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+        std::_Exit(5);
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Q);
     } else if (how == QStringLiteral("close")) {
       Form1->close();
     }

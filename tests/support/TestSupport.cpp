@@ -16,8 +16,8 @@ MainWindow::MainWindow(bool show) {
     RealignTree(Form1->Client());
     Form1->ShowMainForm();
     Form1->activateWindow();
-    QTest::qWaitForWindowExposed(Form1);
-    QTest::qWaitForWindowActive(Form1);
+    if (!QTest::qWaitForWindowExposed(Form1) || !QTest::qWaitForWindowActive(Form1))
+      qWarning("the main window did not become active");
   }
 }
 
