@@ -2,13 +2,42 @@
 
 #include "Application.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QRadialGradient>
+
+namespace {
+// What a screen reader or an outside tool reads of a lamp, asked for only
+// when read, so that blinking costs nothing.
+class LampAccessible : public QAccessibleWidget {
+public:
+  explicit LampAccessible(TJvLED *led) : QAccessibleWidget(led, QAccessible::Indicator) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Description)
+      return QAccessibleWidget::text(kind);
+    const auto *led = static_cast<const TJvLED *>(widget());
+    return QStringLiteral("%1, %2").arg(led->Status() ? QStringLiteral("allumé") : QStringLiteral("éteint"),
+                                        led->Active() ? QStringLiteral("clignotant") : QStringLiteral("fixe"));
+  }
+
+  static QAccessibleInterface *For(const QString &, QObject *object) {
+    if (auto *led = dynamic_cast<TJvLED *>(object))
+      return new LampAccessible(led);
+    return nullptr;
+  }
+};
+} // namespace
 
 TJvLED::TJvLED(QWidget *parent) : QWidget(parent) {
   timer_.setInterval(1000);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { Guard([this] { Blink(); }); });
   setAttribute(Qt::WA_TranslucentBackground);
+  static const bool described = [] {
+    QAccessible::installFactory(&LampAccessible::For);
+    return true;
+  }();
+  Q_UNUSED(described);
 }
 
 void TJvLED::SetStatus(bool status) {

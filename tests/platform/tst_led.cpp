@@ -3,10 +3,16 @@
 
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QTest>
 
 namespace {
 // One interval of the blink timer, as the timer would deliver it.
+QString Described(TJvLED &led) {
+  QAccessibleInterface *lamp = QAccessible::queryAccessibleInterface(&led);
+  return lamp ? lamp->text(QAccessible::Description) : QString();
+}
+
 void Tick(TJvLED &led) { QVERIFY(QMetaObject::invokeMethod(const_cast<QTimer *>(&led.BlinkTimer()), "timeout")); }
 
 QColor CentreOf(TJvLED &led) {
@@ -41,11 +47,16 @@ void LedTest::tickInvertsStatus() {
   led.SetActive(true);
   QVERIFY(led.BlinkTimer().isActive());
   QCOMPARE(led.BlinkTimer().interval(), 200);
+  QCOMPARE(Described(led), QStringLiteral("allumé, clignotant"));
   Tick(led);
   QVERIFY(!led.Status());
+  // Screen readers read the lamp's state.
+  QCOMPARE(Described(led), QStringLiteral("éteint, clignotant"));
   Tick(led);
   QVERIFY(led.Status());
   QVERIFY(led.Active());
+  led.SetActive(false);
+  QCOMPARE(Described(led), QStringLiteral("allumé, fixe"));
 }
 
 void LedTest::switchingOffKeepsStatus() {
