@@ -31,6 +31,14 @@ public:
 
 TApplication *const Application = &theApplication;
 
+namespace {
+// The text of an error: the run time's message, or what the library says.
+QString MessageOf(const std::exception &error) {
+  const auto *exception = dynamic_cast<const Exception *>(&error);
+  return exception ? exception->Message() : QString::fromUtf8(error.what());
+}
+} // namespace
+
 void TApplication::Initialize() {
   static bool done = false;
   if (done)
@@ -106,9 +114,7 @@ QString TApplication::Title() const {
 bool TApplication::Minimized() const { return mainForm_ && mainForm_->isMinimized(); }
 
 void TApplication::ShowException(const std::exception &error) {
-  const auto *exception = dynamic_cast<const Exception *>(&error);
-  const QString message = exception ? exception->Message() : QString::fromUtf8(error.what());
-  MessageBox(WithFullStop(message), Title(), MB_OK | MB_ICONERROR);
+  MessageBox(WithFullStop(MessageOf(error)), Title(), MB_OK | MB_ICONERROR);
 }
 
 TKeyboardKeeper::TKeyboardKeeper()
@@ -150,9 +156,7 @@ int RunProgram(const std::function<void()> &startUp) {
   try {
     startUp();
   } catch (const std::exception &error) {
-    const auto *exception = dynamic_cast<const Exception *>(&error);
-    const QString message = exception ? exception->Message() : QString::fromUtf8(error.what());
-    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    std::fprintf(stderr, "%s\n", qUtf8Printable(MessageOf(error)));
     return 1;
   }
   return 0;

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Application.h"
+#include "Forms.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -18,11 +19,8 @@ protected:
     QMessageBox::showEvent(event);
     if (!centre_)
       return;
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->geometry();
-      const QSize size = frameGeometry().size();
-      move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
-    }
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+      move(TForm::CenteredPosition(screen->size(), frameGeometry().size(), screen->virtualGeometry().topLeft()));
   }
 
 private:

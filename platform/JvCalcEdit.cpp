@@ -69,10 +69,14 @@ bool TJvCalcEdit::AcceptsTyped(const QString &text, const TFormatSettings &setti
 }
 
 double TJvCalcEdit::Value() {
-  lastValue_ = TextValue(text_);
-  if (!editing_)
+  const double value = TextValue(text_);
+  const bool changed = value != lastValue_;
+  lastValue_ = value;
+  // Without the focus the edit shows its last value: redrawn only when it
+  // changes, since every evaluation reads all four edits.
+  if (!editing_ && changed)
     ShowDisplay();
-  return lastValue_;
+  return value;
 }
 
 void TJvCalcEdit::SetValue(double value) {
