@@ -1,10 +1,7 @@
 #include "Unit1.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[]) {
-  QApplication app(argc, argv);
-  return RunProgram([] {
+  return RunProgram(argc, argv, [] {
     Application->Initialize();
     Application->CreateForm(Form1);
     Application->Run();

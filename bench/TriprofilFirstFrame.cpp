@@ -4,11 +4,8 @@
 #include "FirstFrame.h"
 #include "Unit1.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[]) {
-  QApplication app(argc, argv);
-  return RunProgram([] {
+  return RunProgram(argc, argv, [] {
     Application->Initialize();
     Application->CreateForm(Form1);
     EndAtFirstFrame(Form1, [] { Application->Terminate(); });

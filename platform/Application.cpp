@@ -1,14 +1,13 @@
 #include "Application.h"
 
 #include "Forms.h"
+#include "MessageForm.h"
 #include "SysUtils.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -17,27 +16,18 @@
 namespace {
 TApplication theApplication;
 
-// Re-reads the format settings when the desktop's locale changes.
-class LocaleWatcher : public QObject {
-public:
-  using QObject::QObject;
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::LocaleChange && watched == qApp)
-      GetFormatSettings();
-    return false;
-  }
-};
-} // namespace
-
-TApplication *const Application = &theApplication;
-
-namespace {
 // The text of an error: the run time's message, or what the library says.
 QString MessageOf(const std::exception &error) {
   const auto *exception = dynamic_cast<const Exception *>(&error);
   return exception ? exception->Message() : QString::fromUtf8(error.what());
 }
 } // namespace
+
+TApplication *const Application = &theApplication;
+
+TApplication::TApplication() {
+  SetErrorReporter([](const std::exception &error) { Application->ShowException(error); });
+}
 
 void TApplication::Initialize() {
   static bool done = false;
@@ -55,7 +45,6 @@ void TApplication::Initialize() {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(translator);
   GetFormatSettings();
-  qApp->installEventFilter(new LocaleWatcher(qApp));
 }
 
 void TApplication::Run() {
@@ -73,36 +62,23 @@ void TApplication::Terminate() {
 }
 
 int TApplication::MessageBox(const QString &text, const QString &caption, int flags) {
-  const TKeyboardKeeper keyboard;
-  QMessageBox box(mainForm_);
-  box.setWindowTitle(caption);
-  box.setText(DisplayText(text));
-  box.setTextFormat(Qt::PlainText);
+  TBox box;
+  box.title = caption;
+  box.text = text;
   switch (flags & 0xF0) {
-  case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-  case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-  case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-  case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+  case MB_ICONERROR: box.icon = QMessageBox::Critical; break;
+  case MB_ICONQUESTION: box.icon = QMessageBox::Question; break;
+  case MB_ICONWARNING: box.icon = QMessageBox::Warning; break;
+  case MB_ICONINFORMATION: box.icon = QMessageBox::Information; break;
   default: break;
   }
   switch (flags & 0xF) {
-  case MB_OKCANCEL:
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    break;
-  case MB_YESNO:
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    break;
-  default:
-    box.setStandardButtons(QMessageBox::Ok);
-    break;
+  case MB_OKCANCEL: box.choices = {{TBoxButton::Ok, IDOK}, {TBoxButton::Cancel, IDCANCEL}}; break;
+  case MB_YESNO: box.choices = {{TBoxButton::Yes, IDYES}, {TBoxButton::No, IDNO}}; break;
+  default: box.choices = {{TBoxButton::Ok, IDOK}}; break;
   }
-  box.setWindowModality(Qt::ApplicationModal);
-  switch (box.exec()) {
-  case QMessageBox::Cancel: return IDCANCEL;
-  case QMessageBox::Yes: return IDYES;
-  case QMessageBox::No: return IDNO;
-  default: return IDOK;
-  }
+  box.closedResult = (flags & 0xF) == MB_OK ? IDOK : IDCANCEL;
+  return ShowBox(mainForm_, box);
 }
 
 QString TApplication::Title() const {
@@ -115,16 +91,6 @@ bool TApplication::Minimized() const { return mainForm_ && mainForm_->isMinimize
 
 void TApplication::ShowException(const std::exception &error) {
   MessageBox(WithFullStop(MessageOf(error)), Title(), MB_OK | MB_ICONERROR);
-}
-
-TKeyboardKeeper::TKeyboardKeeper()
-    : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
-
-TKeyboardKeeper::~TKeyboardKeeper() {
-  if (window_)
-    window_->activateWindow();
-  if (focus_)
-    focus_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 QString TitleFromProgramPath(const QString &path) {
@@ -145,14 +111,11 @@ QString WithFullStop(const QString &message) {
   return message;
 }
 
-QString DisplayText(const QString &text) {
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  shown.replace(u'\r', u'\n');
-  return shown;
-}
-
-int RunProgram(const std::function<void()> &startUp) {
+int RunProgram(int argc, char *argv[], const std::function<void()> &startUp) {
+  char fallbackName[] = "triprofil";
+  int toolkitArgc = 1;
+  char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+  QApplication toolkit(toolkitArgc, toolkitArgv);
   try {
     startUp();
   } catch (const std::exception &error) {

@@ -1,8 +1,9 @@
 #pragma once
-// The application object: start-up, the main form, the message loop, message
-// boxes, and the one guard that turns an error escaping a handler into the
-// error box.
+// The application object: start-up, the main form, the message loop, the
+// message box, and the error box in which it reports an error that escapes a
+// handler.
 
+#include "Guard.h"
 #include "Types.h"
 
 #include <QPointer>
@@ -28,6 +29,9 @@ template <class T> void LoadLayout(T &form);
 
 class TApplication {
 public:
+  // Errors that escape a handler show in this application's error box.
+  TApplication();
+
   // Sets up fonts, style, translations and format settings.
   void Initialize();
 
@@ -69,18 +73,6 @@ private:
 
 extern TApplication *const Application;
 
-// Gives the keyboard back, when a modal box closes, to the window and control
-// that had it, whatever the window manager does with the activation.
-class TKeyboardKeeper {
-public:
-  TKeyboardKeeper();
-  ~TKeyboardKeeper();
-
-private:
-  QPointer<QWidget> window_;
-  QPointer<QWidget> focus_;
-};
-
 // The default title: the file name without folder, cut at its first full
 // stop, in lower case but for its first character, which is upper case.
 QString TitleFromProgramPath(const QString &path);
@@ -89,20 +81,8 @@ QString TitleFromProgramPath(const QString &path);
 // last character sorts after ".".
 QString WithFullStop(const QString &message);
 
-// Shows a text of the program in a message box: a lone carriage return
-// breaks the line.
-QString DisplayText(const QString &text);
-
-// Runs a handler that the user's action started; an error escaping it shows
-// the error box and the program goes on.
-template <class F> void Guard(F &&handler) {
-  try {
-    handler();
-  } catch (const std::exception &error) {
-    Application->ShowException(error);
-  }
-}
-
-// The program's entry around start-up: an error before the message loop runs
-// is written to standard error and gives exit status 1.
-int RunProgram(const std::function<void()> &startUp);
+// The program's entry: starts the toolkit with the program's name only, so
+// that none of the toolkit's own command-line options (style, style sheet,
+// layout direction, ...) reaches it, then runs `startUp`. An error before the
+// message loop runs is written to standard error and gives exit status 1.
+int RunProgram(int argc, char *argv[], const std::function<void()> &startUp);

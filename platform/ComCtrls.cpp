@@ -1,6 +1,6 @@
 #include "ComCtrls.h"
 
-#include "Application.h"
+#include "Guard.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

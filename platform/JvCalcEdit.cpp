@@ -1,13 +1,16 @@
 #include "JvCalcEdit.h"
 
-#include "Application.h"
+#include "Guard.h"
 
 #include <QGridLayout>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -18,9 +21,25 @@ bool KeepsMode(Qt::FocusReason reason) {
   // not take the focus from the edit within its window.
   return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
+
+// The number check that every change the user makes to the text goes
+// through, whatever brought it: a key, a paste (keys, menu or the X
+// selection's middle click), an input method's commit, an undo. A text that
+// is no number in the making is refused and the edit keeps what it had.
+class TypedNumber : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString &text, int &) const override {
+    text = TJvCalcEdit::WithDecimalSeparator(text);
+    return TJvCalcEdit::AcceptsTyped(text) ? Acceptable : Invalid;
+  }
+};
 } // namespace
 
 TJvCalcEdit::TJvCalcEdit(QWidget *parent) : QLineEdit(parent) {
+  setValidator(new TypedNumber(this));
+  // The edit takes no drops.
+  setAcceptDrops(false);
   button_ = new QToolButton(this);
   button_->setFocusPolicy(Qt::NoFocus);
   button_->setCursor(Qt::ArrowCursor);
@@ -41,19 +60,24 @@ QString TJvCalcEdit::ValueText(double value, const TFormatSettings &settings) {
   return value == 0.0 ? QString() : FormatFloat(QStringLiteral(",0.##"), value, settings);
 }
 
+QString TJvCalcEdit::WithDecimalSeparator(QString text, const TFormatSettings &settings) {
+  for (QChar &c : text)
+    if ((c == u'.' || c == u',') && c != settings.ThousandSeparator)
+      c = settings.DecimalSeparator;
+  return text;
+}
+
 double TJvCalcEdit::TextValue(const QString &text, const TFormatSettings &settings) {
   QString s = text;
   while (!s.isEmpty() && s.back() <= u' ')
     s.chop(1);
   s.remove(settings.ThousandSeparator);
+  s = WithDecimalSeparator(s, settings);
   QString kept;
   kept.reserve(s.size());
-  for (QChar c : s) {
-    if ((c == u'.' || c == u',') && c != settings.ThousandSeparator)
-      kept.append(settings.DecimalSeparator);
-    else if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == settings.DecimalSeparator)
+  for (QChar c : s)
+    if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == settings.DecimalSeparator)
       kept.append(c);
-  }
   double value = 0.0;
   if (!TryTextToFloat(kept, value, settings))
     return 0.0;
@@ -69,14 +93,8 @@ bool TJvCalcEdit::AcceptsTyped(const QString &text, const TFormatSettings &setti
 }
 
 double TJvCalcEdit::Value() {
-  const double value = TextValue(text_);
-  const bool changed = value != lastValue_;
-  lastValue_ = value;
-  // Without the focus the edit shows its last value: redrawn only when it
-  // changes, since every evaluation reads all four edits.
-  if (!editing_ && changed)
-    ShowDisplay();
-  return value;
+  lastValue_ = TextValue(text_);
+  return lastValue_;
 }
 
 void TJvCalcEdit::SetValue(double value) {
@@ -141,39 +159,49 @@ void TJvCalcEdit::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
-  // Every key that brings text (an emoji brings two UTF-16 units) goes
-  // through the number check; control keys go to the line edit.
-  QString typed = event->text();
+  // A key that brings the thousands separator is refused: grouping is the
+  // edit's own. Every other text goes to the line edit and through the
+  // number check.
+  const QString typed = event->text();
   const bool printable = !typed.isEmpty() && typed.front() >= u' ' && typed.front() != QChar(0x7F);
-  if (printable && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-    const TFormatSettings &settings = FormatSettings;
-    for (QChar &c : typed)
-      if ((c == u'.' || c == u',') && c != settings.ThousandSeparator)
-        c = settings.DecimalSeparator;
-    QString candidate = QLineEdit::text();
-    int at = cursorPosition();
-    if (hasSelectedText()) {
-      at = selectionStart();
-      candidate.remove(at, selectedText().size());
-    }
-    candidate.insert(at, typed);
-    if (!typed.contains(settings.ThousandSeparator) && AcceptsTyped(candidate, settings))
-      insert(typed);
+  if (printable && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+      typed.contains(FormatSettings.ThousandSeparator)) {
     event->accept();
     return;
   }
   QLineEdit::keyPressEvent(event);
 }
 
+// A click, a middle-click paste or the context menu on an edit that shows its
+// display (its window not yet active) works on the text, never on the
+// display: a paste must not join the shown 0.
+void TJvCalcEdit::mousePressEvent(QMouseEvent *event) {
+  StartEditing();
+  QLineEdit::mousePressEvent(event);
+}
+
+void TJvCalcEdit::contextMenuEvent(QContextMenuEvent *event) {
+  StartEditing();
+  QLineEdit::contextMenuEvent(event);
+}
+
+void TJvCalcEdit::dragEnterEvent(QDragEnterEvent *event) { event->ignore(); }
+void TJvCalcEdit::dragMoveEvent(QDragMoveEvent *event) { event->ignore(); }
+void TJvCalcEdit::dropEvent(QDropEvent *event) { event->ignore(); }
+
+void TJvCalcEdit::StartEditing() {
+  if (editing_)
+    return;
+  editing_ = true;
+  text_ = ValueText(lastValue_);
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  ShowText(text_);
+}
+
 void TJvCalcEdit::focusInEvent(QFocusEvent *event) {
   // Any focus that finds the edit showing its display starts editing, also
   // the focus it gets when its window is activated.
-  if (!editing_) {
-    editing_ = true;
-    text_ = ValueText(lastValue_);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    ShowText(text_);
-  }
+  StartEditing();
   QLineEdit::focusInEvent(event);
 }
 

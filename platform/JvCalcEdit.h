@@ -18,7 +18,8 @@ public:
   // The text as the user and the code left it (not what is shown without
   // the focus).
   QString Text() const { return text_; }
-  // Parses the current text; empty or unreadable reads 0.
+  // Parses the current text; empty or unreadable reads 0. The value read is
+  // remembered: Escape goes back to it.
   double Value();
   // Stores the value and sets the text to it formatted; runs OnChange when
   // the text changes.
@@ -36,6 +37,9 @@ public:
   // Whether a typed text may stand: a number in the making with at most
   // two decimals.
   static bool AcceptsTyped(const QString &text, const TFormatSettings &settings = FormatSettings);
+  // A text with "." and "," as the decimal separator, each where it is not
+  // the thousands separator.
+  static QString WithDecimalSeparator(QString text, const TFormatSettings &settings = FormatSettings);
 
   // Opens the calculator under the edit, starting from the current value.
   void DropDown();
@@ -46,11 +50,18 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dragMoveEvent(QDragMoveEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
 
 private:
+  // Shows the text instead of the display, left-aligned, for the user to edit.
+  void StartEditing();
   void ShowText(const QString &shown);
   void ShowDisplay();
   void UserChangedText(const QString &text);

@@ -1,17 +1,29 @@
 #include "JvCaptionPanel.h"
 
-#include "Application.h"
+#include "Guard.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
+QString NameOf(TJvCapBtnStyle style) {
+  switch (style) {
+  case capClose: return QStringLiteral("Fermer");
+  case capMax: return QStringLiteral("Agrandir");
+  case capMin: return QStringLiteral("Réduire");
+  case capRestore: return QStringLiteral("Restaurer");
+  case capHelp: break;
+  }
+  return QStringLiteral("Aide");
+}
+
 // A small flat button of the caption bar with a drawn glyph.
 class CaptionButtonWidget : public QAbstractButton {
 public:
   CaptionButtonWidget(TJvCapBtnStyle style, QWidget *parent) : QAbstractButton(parent), style_(style) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
-    setAccessibleName(style == capClose ? QStringLiteral("Fermer") : QStringLiteral("Aide"));
+    setAccessibleName(NameOf(style));
   }
   bool flat = true;
 
@@ -33,15 +45,35 @@ protected:
     painter.setPen(QPen(Qt::black, 1.6));
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF g = QRectF(r).adjusted(5, 4, -5, -4);
-    if (style_ == capClose) {
+    switch (style_) {
+    case capClose:
       painter.drawLine(g.topLeft(), g.bottomRight());
       painter.drawLine(g.bottomLeft(), g.topRight());
-    } else {
+      break;
+    case capMax:
+      painter.drawRect(g);
+      painter.drawLine(g.topLeft() + QPointF(0, 1), g.topRight() + QPointF(0, 1));
+      break;
+    case capMin:
+      painter.drawLine(g.bottomLeft(), g.bottomRight());
+      break;
+    case capRestore: {
+      // Two windows, the front one lower left.
+      const QRectF back = g.adjusted(2, 0, 0, -2), front = g.adjusted(0, 2, -2, 0);
+      painter.drawPolyline(QPolygonF{back.bottomRight() + QPointF(-1, 0), back.bottomRight(), back.topRight(),
+                                     back.topLeft(), back.topLeft() + QPointF(0, 1)});
+      painter.fillRect(front, ColorToQColor(clBtnFace));
+      painter.drawRect(front);
+      break;
+    }
+    case capHelp: {
       QFont font = painter.font();
       font.setPixelSize(12);
       font.setBold(true);
       painter.setFont(font);
       painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("?"));
+      break;
+    }
     }
   }
 
@@ -118,7 +150,9 @@ void TJvCaptionPanel::SetColor(TColor color) {
   update();
 }
 
-void TJvCaptionPanel::SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus); }
+// The panel takes the keyboard by Tab and by a click on its own body, never
+// by a click on one of its caption buttons or controls.
+void TJvCaptionPanel::SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus); }
 
 QAbstractButton *TJvCaptionPanel::CaptionButton(TJvCapBtnStyle style) const {
   for (const auto &entry : buttons_)
@@ -177,6 +211,9 @@ void TJvCaptionPanel::paintEvent(QPaintEvent *) {
 }
 
 void TJvCaptionPanel::mousePressEvent(QMouseEvent *event) {
+  // A press that a control inside left unhandled comes up here too.
+  if (childAt(event->position().toPoint()))
+    return;
   click_.Press(event);
   if (focusPolicy() != Qt::NoFocus)
     setFocus(Qt::MouseFocusReason);

@@ -1,8 +1,9 @@
 #include "JvLED.h"
 
-#include "Application.h"
+#include "Guard.h"
 
 #include <QAccessibleWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -30,8 +31,16 @@ public:
 } // namespace
 
 TJvLED::TJvLED(QWidget *parent) : QWidget(parent) {
+  // A blink never comes early: a coarse timer may fire up to 5 % before its
+  // time, and a periodic one makes up for a late tick with a short interval.
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setSingleShot(true);
   timer_.setInterval(1000);
-  QObject::connect(&timer_, &QTimer::timeout, this, [this] { Guard([this] { Blink(); }); });
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+    Guard([this] { Blink(); });
+    if (active_)
+      timer_.start();
+  });
   setAttribute(Qt::WA_TranslucentBackground);
   static const bool described = [] {
     QAccessible::installFactory(&LampAccessible::For);
@@ -48,8 +57,9 @@ void TJvLED::SetStatus(bool status) {
 }
 
 void TJvLED::SetActive(bool active) {
-  if (active == timer_.isActive())
+  if (active_ == active)
     return;
+  active_ = active;
   if (active)
     timer_.start();
   else
@@ -77,10 +87,15 @@ void TJvLED::SetColorOff(TColor color) {
 }
 
 void TJvLED::Blink() {
-  if (Application->Minimized())
+  // The program has one window: the application is minimised when it is.
+  if (window()->isMinimized())
     return;
   SetStatus(!status_);
 }
+
+void TJvLED::mousePressEvent(QMouseEvent *event) { event->accept(); }
+void TJvLED::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
+void TJvLED::mouseDoubleClickEvent(QMouseEvent *event) { event->accept(); }
 
 void TJvLED::paintEvent(QPaintEvent *) {
   QPainter painter(this);

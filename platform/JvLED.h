@@ -14,7 +14,7 @@ public:
   bool Status() const { return status_; }
   void SetStatus(bool status);
   // On starts a fresh interval; off stops blinking and keeps Status.
-  bool Active() const { return timer_.isActive(); }
+  bool Active() const { return active_; }
   void SetActive(bool active);
   int Interval() const { return timer_.interval(); }
   void SetInterval(int interval);
@@ -30,9 +30,15 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *event) override;
+  // A click on the lamp is the lamp's: it does not reach the panel beneath.
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+  // One interval at a time, each counted from the end of the last tick.
   QTimer timer_;
+  bool active_ = false;
   bool status_ = true;
   TColor colorOn_ = clLime;
   TColor colorOff_ = clRed;

@@ -1,6 +1,6 @@
 #include "JvLabels.h"
 
-#include "Application.h"
+#include "Guard.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "Menus.h"
 
-#include "Application.h"
+#include "Guard.h"
 
 #include <QAction>
 #include <QMenu>

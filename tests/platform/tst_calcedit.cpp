@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -64,6 +68,64 @@ struct EditHost {
     QVERIFY(other->hasFocus());
   }
 };
+
+// The ways text comes into an edit, each as the user brings it.
+enum WayIn { Typing, CtrlV, ShiftInsert, MenuPaste, MiddleClick, InputMethod };
+
+void BringIn(EditHost &host, WayIn way, const QString &text) {
+  TJvCalcEdit *edit = host.edit;
+  QClipboard *clipboard = QGuiApplication::clipboard();
+  const QPoint inside(5, edit->height() / 2);
+  switch (way) {
+  case MiddleClick:
+    clipboard->setText(text, QClipboard::Selection);
+    QTest::mouseClick(edit, Qt::MiddleButton, {}, inside);
+    return;
+  case MenuPaste: {
+    clipboard->setText(text);
+    // The right button through the window, which makes the context menu.
+    QWidget *window = edit->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, edit->mapTo(window, inside));
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    // The item named by its shortcut, whatever the language of its caption.
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction *> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [&](QAction *action) {
+      return action->text().endsWith(u'\t' + shortcut);
+    });
+    QVERIFY(paste != actions.end());
+    (*paste)->trigger();
+    menu->close();
+    return;
+  }
+  default:
+    break;
+  }
+  host.Focus();
+  switch (way) {
+  case Typing:
+    QTest::keyClicks(edit, text);
+    break;
+  case CtrlV:
+    clipboard->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    break;
+  case ShiftInsert:
+    clipboard->setText(text);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    break;
+  case InputMethod: {
+    // What an input method sends once a dead key or a compose sequence is done.
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(edit, &commit);
+    break;
+  }
+  default:
+    break;
+  }
+}
 
 // A key whose text is a whole string (an emoji comes as two UTF-16 units).
 void TypeText(QWidget *widget, const QString &text) {
@@ -135,7 +197,9 @@ private Q_SLOTS:
   void typingKeepsANumber_data();
   void typingKeepsANumber();
   void changeEventFollowsTheText();
-  void pasteIsTakenAsItIs();
+  void everyWayInTakesANumber_data();
+  void everyWayInTakesANumber();
+  void takesNoDrop();
   void focusReformatsWithoutChange();
   void escapeRestoresLastValue();
   void focusFromWindowActivation();
@@ -331,17 +395,64 @@ void CalcEditTest::changeEventFollowsTheText() {
   QVERIFY(host.edit->alignment() & Qt::AlignLeft);
 }
 
-void CalcEditTest::pasteIsTakenAsItIs() {
-  // A paste goes in unfiltered and raises one event; the value reads it by
-  // the parse rule.
+void CalcEditTest::everyWayInTakesANumber_data() {
+  QTest::addColumn<int>("way");
+  QTest::addColumn<QString>("brought");
+  QTest::addColumn<QString>("text");
+
+  const std::pair<WayIn, const char *> ways[] = {{Typing, "typing"},           {CtrlV, "Ctrl+V"},
+                                                 {ShiftInsert, "Shift+Insert"}, {MenuPaste, "context menu paste"},
+                                                 {MiddleClick, "middle click"}, {InputMethod, "input method"}};
+  for (const auto &[way, name] : ways) {
+    const bool typing = way == Typing;
+    // Each starts from an edit without the focus that shows 0: nothing joins
+    // the 0 shown.
+    QTest::addRow("%s, a digit", name) << int(way) << "2" << "2";
+    QTest::addRow("%s, a point enters the comma", name) << int(way) << "1.5" << "1,5";
+    // Keys go one by one: a typed group blank is refused, the rest is taken.
+    QTest::addRow("%s, grouped", name) << int(way) << Fr("2 500") << (typing ? "2500" : Fr("2 500"));
+    QTest::addRow("%s, letters refused", name) << int(way) << "x1" << (typing ? "1" : "");
+    QTest::addRow("%s, three decimals refused", name) << int(way) << "1,234" << (typing ? "1,23" : "");
+  }
+}
+
+void CalcEditTest::everyWayInTakesANumber() {
+  QFETCH(int, way);
+  QFETCH(QString, brought);
+  QFETCH(QString, text);
+  if (way == MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+    QSKIP("no X selection on this platform");
   EditHost host;
-  host.Focus();
-  const QString pasted = QStringLiteral("x") + QString(400, u'9') + QStringLiteral("😀");
-  QGuiApplication::clipboard()->setText(pasted);
-  QTest::keyClick(host.edit, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(host.changes, 1);
-  QCOMPARE(host.edit->Text(), pasted);
-  QCOMPARE(host.edit->Value(), 0.0);
+  QCOMPARE(host.edit->text(), QStringLiteral("0"));
+  BringIn(host, WayIn(way), brought);
+  QVERIFY(host.edit->hasFocus());
+  QCOMPARE(host.edit->Text(), text);
+  QCOMPARE(host.edit->text(), text);
+  if (way != Typing)
+    QCOMPARE(host.changes, text.isEmpty() ? 0 : 1);
+}
+
+void CalcEditTest::takesNoDrop() {
+  // Neither a drop on the display nor one on the text while editing.
+  EditHost host;
+  QVERIFY(!host.edit->acceptDrops());
+  for (bool focused : {false, true}) {
+    if (focused)
+      host.Focus();
+    const QString before = host.edit->text();
+    QMimeData data;
+    data.setText(QStringLiteral("2"));
+    const QPoint at(5, host.edit->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(host.edit, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(host.edit, &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(host.edit->text(), before);
+    QCOMPARE(host.edit->Text(), QString());
+    QCOMPARE(host.changes, 0);
+  }
 }
 
 void CalcEditTest::focusReformatsWithoutChange() {

@@ -4,7 +4,11 @@
 #include "TestSupport.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 // One interval of the blink timer, as the timer would deliver it.
@@ -14,6 +18,24 @@ QString Described(TJvLED &led) {
 }
 
 void Tick(TJvLED &led) { QVERIFY(QMetaObject::invokeMethod(const_cast<QTimer *>(&led.BlinkTimer()), "timeout")); }
+
+// The moment each tick of an LED's blink timer arrives, taken before the LED
+// handles it (and so before it counts its next interval).
+class TickStamps : public QObject {
+public:
+  TickStamps(TJvLED *led, const QElapsedTimer &clock) : clock_(clock) {
+    const_cast<QTimer &>(led->BlinkTimer()).installEventFilter(this);
+  }
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Timer)
+      stamps.append(clock_.nsecsElapsed());
+    return false;
+  }
+  QList<qint64> stamps;
+
+private:
+  const QElapsedTimer &clock_;
+};
 
 QColor CentreOf(TJvLED &led) {
   const QImage image = led.grab().toImage();
@@ -30,6 +52,7 @@ private Q_SLOTS:
   void restartsLitWithFreshInterval();
   void pausedWhileMinimised();
   void drawnInItsColours();
+  void neverBlinksEarly();
 };
 
 void LedTest::startsLitAndSteady() {
@@ -118,6 +141,37 @@ void LedTest::drawnInItsColours() {
   QVERIFY(Near(CentreOf(led), ColorToQColor(clRed), 24));
   led.SetColorOff(0x4080FF);
   QVERIFY(Near(CentreOf(led), QColor(0xFF, 0x80, 0x40), 24));
+}
+
+void LedTest::neverBlinksEarly() {
+  // The three intervals of the window, as a risk below 250 sets them off.
+  MainWindow window;
+  for (TJvCalcEdit *marker : {window->edit_afp, window->edit_hcg, window->edit_E3})
+    marker->SetValue(1);
+  QElapsedTimer clock;
+  clock.start();
+  TJvLED *const leds[] = {window->led_triplo, window->led_chromo, window->led_fauxpo};
+  std::vector<std::unique_ptr<TickStamps>> ticks;
+  for (TJvLED *led : leds)
+    ticks.push_back(std::make_unique<TickStamps>(led, clock));
+  const qint64 started = clock.nsecsElapsed();
+  window->edit_triplo->SetValue(100);
+  for (TJvLED *led : leds)
+    QVERIFY2(led->Active(), qPrintable(led->objectName()));
+  // Two whole intervals of the slowest, and many of the others.
+  QVERIFY(QTest::qWaitFor([&] { return ticks.back()->stamps.size() >= 2; }, 3 * 1500 + 5000));
+  for (std::size_t i = 0; i < std::size(leds); ++i) {
+    const qint64 interval = qint64(leds[i]->Interval()) * 1000000;
+    qint64 previous = started;
+    for (qint64 stamp : ticks[i]->stamps) {
+      QVERIFY2(stamp - previous >= interval, qPrintable(QStringLiteral("%1: %2 ns after the last, interval %3 ms")
+                                                             .arg(leds[i]->objectName())
+                                                             .arg(stamp - previous)
+                                                             .arg(leds[i]->Interval())));
+      previous = stamp;
+    }
+  }
+  QVERIFY(ticks.front()->stamps.size() >= 10);
 }
 
 QTEST_MAIN(LedTest)

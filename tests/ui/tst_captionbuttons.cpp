@@ -132,6 +132,8 @@ private Q_SLOTS:
   void helpButton();
   void otherButtonsDoNothing_data();
   void otherButtonsDoNothing();
+  void clicksOnTheBarLeaveTheKeyboard_data();
+  void clicksOnTheBarLeaveTheKeyboard();
 };
 
 void CaptionButtonsTest::helpTexts_data() {
@@ -304,7 +306,7 @@ void CaptionButtonsTest::closeButton() {
   // A mark in a result line shows whether the evaluation ran again.
   const QString mark = QStringLiteral("(not evaluated)");
   window->cat_patho->SetCaption(mark);
-  // The click on the bar gives the keyboard to the panel: not the button's doing.
+  // Where the keyboard stays is checked by itself (clicksOnTheBarLeaveTheKeyboard).
   const QStringList stateBefore = Without(VisibleState(*window), {QStringLiteral("focus")});
   const QImage grabBefore = GrabWindow(&*window, QStringLiteral("close-before"));
   HandlerRuns editCount;
@@ -442,6 +444,47 @@ void CaptionButtonsTest::otherButtonsDoNothing() {
   QVERIFY(boxes.isEmpty());
   QCOMPARE(runs.total(), 0);
   QCOMPARE(VisibleState(*window), before);
+}
+
+void CaptionButtonsTest::clicksOnTheBarLeaveTheKeyboard_data() {
+  QTest::addColumn<QString>("clicked");
+  QTest::addColumn<QString>("text");     // after typing 1, the click, then ",5"
+  QTest::addColumn<QString>("keyboard"); // who has it in the end
+  QTest::newRow("help button") << "help" << "1,5" << "edit_afp";
+  QTest::newRow("close button") << "close" << "1,5" << "edit_afp";
+  QTest::newRow("low LED") << "led_afp1" << "1,5" << "edit_afp";
+  QTest::newRow("high LED") << "led_afp" << "1,5" << "edit_afp";
+  // The panel's own body takes the keyboard, and the keys then miss the edit.
+  QTest::newRow("caption bar") << "bar" << "1" << "panel_afp";
+}
+
+void CaptionButtonsTest::clicksOnTheBarLeaveTheKeyboard() {
+  QFETCH(QString, clicked);
+  QFETCH(QString, text);
+  QFETCH(QString, keyboard);
+  MainWindow window;
+  TJvCaptionPanel *panel = window->panel_afp;
+  TJvCalcEdit *edit = window->edit_afp;
+  ClickAt(edit, QPoint(6, edit->height() / 2));
+  QVERIFY(edit->hasFocus());
+  QTest::keyClicks(edit, "1");
+  const QList<ShownBox> boxes = CatchBoxes([&] {
+    if (clicked == u"help" || clicked == u"close")
+      ClickCaptionButton(panel, clicked == u"help" ? capHelp : capClose);
+    else if (clicked == u"bar")
+      ClickAt(panel, QPoint(panel->width() / 2, panel->CaptionRect().center().y()));
+    else {
+      auto *led = panel->findChild<TJvLED *>(clicked);
+      QVERIFY(led);
+      ClickAt(led, led->rect().center());
+    }
+  });
+  QCOMPARE(boxes.size(), clicked == u"help" ? 1 : 0);
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&*window));
+  QTRY_VERIFY(QApplication::focusWidget());
+  QCOMPARE(QApplication::focusWidget()->objectName(), keyboard);
+  QTest::keyClicks(QApplication::focusWidget(), ",5");
+  QCOMPARE(edit->Text(), text);
 }
 
 QTEST_MAIN(CaptionButtonsTest)

@@ -6,6 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -119,6 +122,9 @@ private Q_SLOTS:
   void aboutBoxUsesOffsetInForceNow();
   void aboutBoxDateOutOfRange_data();
   void aboutBoxDateOutOfRange();
+  void aboutBoxKeepsItsFirstLineWhole_data();
+  void aboutBoxKeepsItsFirstLineWhole();
+  void everyBoxHasOneLook();
 };
 
 enum Trigger { HelpItem, IdeasItem, CtrlIInEdit, CtrlIOnSlider, CtrlIOnPanel };
@@ -370,6 +376,73 @@ void HelpMenuTest::aboutBoxDateOutOfRange() {
   window->edit_hcg->setFocus();
   QTest::keyClick(window->edit_hcg, Qt::Key_I, Qt::ControlModifier);
   QCOMPARE(shell.calls.size(), 1);
+}
+
+void HelpMenuTest::aboutBoxKeepsItsFirstLineWhole_data() {
+  QTest::addColumn<int>("pixels");
+  for (int pixels : {11, 12, 13, 15, 17})
+    QTest::addRow("font of %d pixels", pixels) << pixels;
+}
+
+void HelpMenuTest::aboutBoxKeepsItsFirstLineWhole() {
+  QFETCH(int, pixels);
+  const QFont saved = QApplication::font();
+  QFont font = saved;
+  font.setPixelSize(pixels);
+  QApplication::setFont(font);
+  MainWindow window;
+  ProgramFileTime programFile;
+  QVERIFY(programFile.SetLocal(QDateTime(QDate(2022, 6, 30), QTime(18, 30, 44), Qt::UTC)));
+  int textWidth = 0, firstLineWidth = 0, textHeight = 0, lineSpacing = 0;
+  QRect shown;
+  CatchBoxes([&] { window->Apropos1->Click(); }, QString(), [&](QMessageBox *box) {
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    textWidth = label->contentsRect().width();
+    textHeight = label->contentsRect().height();
+    firstLineWidth = label->fontMetrics().horizontalAdvance(kFirstLine);
+    lineSpacing = label->fontMetrics().lineSpacing();
+    shown = box->frameGeometry();
+    GrabWindow(box, QStringLiteral("about-box-%1px").arg(pixels));
+  });
+  QApplication::setFont(saved);
+  QVERIFY2(textWidth >= firstLineWidth, qPrintable(QStringLiteral("%1 < %2").arg(textWidth).arg(firstLineWidth)));
+  // Its three lines: the first, an empty one, the date.
+  QVERIFY2(textHeight < 4 * lineSpacing, qPrintable(QStringLiteral("%1 >= 4 × %2").arg(textHeight).arg(lineSpacing)));
+  QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(shown));
+}
+
+void HelpMenuTest::everyBoxHasOneLook() {
+  // The help card, the error box, the about box and the reset's dialog: one
+  // OK button of one look in each.
+  MainWindow window;
+  ProgramFileTime programFile;
+  struct Look {
+    QString box;
+    bool picture;
+    QSize size;
+    bool isDefault;
+  };
+  QList<Look> looks;
+  const auto look = [&looks](QMessageBox *box) {
+    const QList<QAbstractButton *> buttons = box->buttons();
+    QCOMPARE(buttons.size(), 1);
+    auto *ok = qobject_cast<QPushButton *>(buttons.front());
+    QVERIFY(ok);
+    looks.append({box->windowTitle(), !ok->icon().isNull(), ok->sizeHint(), ok->isDefault()});
+  };
+  CatchBoxes([&] { window->panel_afpButtonClick(window->panel_afp, capHelp); }, QString(), look);
+  QVERIFY(programFile.SetLocal(QDateTime(QDate(2022, 6, 30), QTime(18, 30, 44), Qt::UTC)));
+  CatchBoxes([&] { window->Apropos1->Click(); }, QString(), look);
+  QVERIFY(programFile.SetLocal(QDateTime(QDate(1979, 6, 30), QTime(18, 30, 44), Qt::UTC)));
+  CatchBoxes([&] { ChooseHelpItem(*window, window->Apropos1); }, QString(), look);
+  CatchBoxes([&] { window->InitialiserlesZuZ1->Click(); }, QString(), look);
+  QCOMPARE(looks.size(), 4);
+  for (const Look &each : looks) {
+    QVERIFY2(!each.picture, qPrintable(each.box));
+    QVERIFY2(each.isDefault, qPrintable(each.box));
+    QCOMPARE(each.size, looks.front().size);
+  }
 }
 
 QTEST_MAIN(HelpMenuTest)

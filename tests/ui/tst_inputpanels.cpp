@@ -319,13 +319,15 @@ void InputPanelsTest::pasted_data() {
   // Too large for a double: reads as 0.
   QTest::newRow("estriol, 400 digits") << "estriol" << QString(400, u'9') << "" << 0;
   QTest::newRow("risk, 400 digits") << "risk" << QString(400, u'9') << "1" << 1;
-  QTest::newRow("hCG, 1e999") << "hCG" << "1e999" << "3,5" << 35;
-  QTest::newRow("AFP, double minus") << "AFP" << "--5" << "" << 0;
-  QTest::newRow("estriol, inf") << "estriol" << "inf" << "" << 0;
-  QTest::newRow("hCG, nan") << "hCG" << "nan" << "" << 0;
-  QTest::newRow("risk, separators only") << "risk" << ",.," << "1" << 1;
-  QTest::newRow("AFP, emoji") << "AFP" << QStringLiteral("😀") << "" << 0;
-  QTest::newRow("AFP, letters around a value") << "AFP" << "env 0,4 ZuZ" << "0,4" << 4;
+  // No number: the paste is refused, the edit and its slider stay as at start.
+  QTest::newRow("hCG, 1e999 refused") << "hCG" << "1e999" << "" << 10;
+  QTest::newRow("AFP, double minus refused") << "AFP" << "--5" << "" << 10;
+  QTest::newRow("estriol, inf refused") << "estriol" << "inf" << "" << 10;
+  QTest::newRow("hCG, nan refused") << "hCG" << "nan" << "" << 10;
+  QTest::newRow("risk, separators only refused") << "risk" << ",.," << "" << 500;
+  QTest::newRow("AFP, emoji refused") << "AFP" << QStringLiteral("😀") << "" << 10;
+  QTest::newRow("AFP, letters around a value refused") << "AFP" << "env 0,4 ZuZ" << "" << 10;
+  QTest::newRow("AFP, three decimals refused") << "AFP" << "1,234" << "" << 10;
 }
 
 void InputPanelsTest::pasted() {
