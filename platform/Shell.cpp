@@ -156,9 +156,11 @@ ShellCommand ShellCommandFor(const ShellRequest &request) {
     return TextEditorCommand(parameters);
   if (IsAddress(file))
     return {QStringLiteral("xdg-open"), {file}};
-  const QString program = QStandardPaths::findExecutable(file);
-  if (!program.isEmpty())
-    return {program, parameters};
+  // Only a bare name is looked up as a program on the path: a document named
+  // by its path is opened, never run, even when it may be executed.
+  if (!file.contains(u'/'))
+    if (const QString program = QStandardPaths::findExecutable(file); !program.isEmpty())
+      return {program, parameters};
   // A document named with a leading "-" must not read as an option of the
   // opener; "./" keeps it the same document.
   return {QStringLiteral("xdg-open"), {file.startsWith(u'-') ? QStringLiteral("./") + file : file}};

@@ -34,9 +34,11 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$corpus" "$prefix"' EXIT
 cmake --install build-asan --prefix "$prefix" >/dev/null
 for file in bin/triprofil share/applications/triprofil.desktop \
-  share/icons/hicolor/{16x16,32x32,48x48}/apps/triprofil.png; do
+  share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/triprofil.png; do
   [ -s "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 [ -x "$prefix/bin/triprofil" ] || { echo "bin/triprofil is not executable"; exit 1; }
-desktop-file-validate "$prefix/share/applications/triprofil.desktop"
+# Hints count too: the entry must check clean.
+hints=$(desktop-file-validate "$prefix/share/applications/triprofil.desktop" 2>&1) || { echo "$hints"; exit 1; }
+[ -z "$hints" ] || { echo "$hints"; exit 1; }
 echo "installed: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"

@@ -40,10 +40,12 @@ QPixmap TubesPicture(int size, QColor left, QColor middle, QColor right) {
   return pixmap;
 }
 
+QPixmap ProgramPicture(int size) { return TubesPicture(size, Qt::yellow, Qt::cyan, Qt::magenta); }
+
 QIcon ProgramIcon() {
   QIcon icon;
   for (int size : {16, 32, 48})
-    icon.addPixmap(TubesPicture(size, Qt::yellow, Qt::cyan, Qt::magenta));
+    icon.addPixmap(ProgramPicture(size));
   return icon;
 }
 

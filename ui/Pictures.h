@@ -8,7 +8,9 @@
 // Three upright tubes of falling height, left to right in the given colours,
 // outlined in green.
 QPixmap TubesPicture(int size, QColor left, QColor middle, QColor right);
-// The window and program icon: yellow, cyan and magenta tubes.
+// The window and program icon: yellow, cyan and magenta tubes, drawn at a
+// size, and the icon of the sizes the window uses.
+QPixmap ProgramPicture(int size);
 QIcon ProgramIcon();
 // A test tube with red liquid beside a gauge, a document and a clock.
 QPixmap RiskPicture(int size);

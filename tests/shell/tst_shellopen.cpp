@@ -225,6 +225,12 @@ void ShellOpenTest::commandForRequest_data() {
       << QStringLiteral("xdg-open") << QStringList{QStringLiteral("/tmp/mon document.pdf")};
   QTest::newRow("leading dash is no option") << QStringLiteral("-x") << QString() << QString() << QByteArray()
                                              << QStringLiteral("xdg-open") << QStringList{QStringLiteral("./-x")};
+  QTest::newRow("executable document by its path: opened, not run")
+      << QStringLiteral("<bin>/fake-tool") << QStringLiteral("one") << QString() << QByteArray()
+      << QStringLiteral("xdg-open") << QStringList{QStringLiteral("<bin>/fake-tool")};
+  QTest::newRow("executable document in the current folder: opened, not run")
+      << QStringLiteral("./fake-tool") << QString() << QString() << QByteArray() << QStringLiteral("xdg-open")
+      << QStringList{QStringLiteral("./fake-tool")};
   QTest::newRow("program on the path, parameters split without a shell")
       << QStringLiteral("fake-tool") << QStringLiteral("one \"two words\" a;b $(c) `d`") << QString() << QByteArray()
       << QStringLiteral("<bin>/fake-tool")
@@ -274,11 +280,17 @@ void ShellOpenTest::commandForRequest() {
   SetEditorEntry(mimeAnswer, entry);
   ShellRequest request;
   request.Operation = QStringLiteral("OPEN");
-  request.File = file;
+  request.File = QString(file).replace(QStringLiteral("<bin>"), bin_);
   request.Parameters = parameters;
   request.ShowCmd = SW_SHOW;
+  // The fakes' folder is the current one, so that "./" names them.
+  const QString saved = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(bin_));
   const ShellCommand command = ShellCommandFor(request);
+  QVERIFY(QDir::setCurrent(saved));
   program.replace(QStringLiteral("<bin>"), bin_);
+  for (QString &argument : arguments)
+    argument.replace(QStringLiteral("<bin>"), bin_);
   QCOMPARE(command.Program, program);
   QCOMPARE(command.Arguments, arguments);
 }
