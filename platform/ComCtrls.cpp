@@ -18,6 +18,7 @@ constexpr int kChannelHeight = 5;
 constexpr int kTickTop = 22;
 constexpr int kRepeatDelay = 300;
 constexpr int kRepeatInterval = 100;
+constexpr int kWheelNotch = 120; // angle delta of one notch of a mouse wheel
 } // namespace
 
 TTrackBar::TTrackBar(QWidget *parent) : QAbstractSlider(parent) {
@@ -225,5 +226,12 @@ void TTrackBar::wheelEvent(QWheelEvent *event) {
   if (delta == 0)
     return;
   event->accept();
-  UserScroll(delta > 0 ? value() - singleStep() : value() + singleStep());
+  // One line per notch of the wheel; a touchpad's finer steps add up to
+  // notches instead of each moving a line.
+  wheelDelta_ += delta;
+  while (std::abs(wheelDelta_) >= kWheelNotch) {
+    const int notch = wheelDelta_ > 0 ? kWheelNotch : -kWheelNotch;
+    wheelDelta_ -= notch;
+    UserScroll(notch > 0 ? value() - singleStep() : value() + singleStep());
+  }
 }

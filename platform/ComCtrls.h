@@ -70,5 +70,6 @@ private:
   bool paging_ = false;
   int dragOffset_ = 0;
   int pageTargetX_ = 0;
+  int wheelDelta_ = 0; // the wheel's turn not yet a whole notch
   QBasicTimer repeat_;
 };

@@ -4,7 +4,9 @@
 
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <climits>
 
@@ -49,6 +51,8 @@ private Q_SLOTS:
   void ticks_data();
   void ticks();
   void looksAsSet();
+  void wheelStepsByNotch_data();
+  void wheelStepsByNotch();
 };
 
 void TrackBarTest::codeWrite_data() {
@@ -214,6 +218,31 @@ void TrackBarTest::looksAsSet() {
   for (int p : {0, 5, 15, 35})
     QVERIFY2(Near(grab.pixelColor(host.track.PositionToX(p), tickY), text, 60), qPrintable(QString::number(p)));
   QVERIFY(!Near(grab.pixelColor(host.track.PositionToX(17), tickY), text, 60));
+}
+
+void TrackBarTest::wheelStepsByNotch_data() {
+  QTest::addColumn<QList<int>>("deltas"); // one wheel event each
+  QTest::addColumn<QList<int>>("seen");
+  QTest::newRow("a notch away: a line down") << QList<int>{120} << QList<int>{9};
+  QTest::newRow("a notch back: a line up") << QList<int>{-120} << QList<int>{11};
+  QTest::newRow("two notches at once") << QList<int>{240} << QList<int>{9, 8};
+  QTest::newRow("a touchpad's eighths make one line") << QList<int>(8, 15) << QList<int>{9};
+  QTest::newRow("half a notch: nothing") << QList<int>{60} << QList<int>{};
+  QTest::newRow("there and back: nothing") << QList<int>{60, -60, 60} << QList<int>{};
+  QTest::newRow("at the end: notified all the same") << QList<int>{-120, -120, -120} << QList<int>{11, 12, 12};
+}
+
+void TrackBarTest::wheelStepsByNotch() {
+  QFETCH(QList<int>, deltas);
+  QFETCH(QList<int>, seen);
+  TrackHost host(0, 12, 10, 1, 2);
+  const QPointF at = host.Thumb();
+  for (int delta : deltas) {
+    QWheelEvent wheel(at, host.track.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&host.track, &wheel);
+  }
+  QCOMPARE(host.seen, seen);
 }
 
 QTEST_MAIN(TrackBarTest)
