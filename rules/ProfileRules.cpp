@@ -1,79 +1,121 @@
 #include "ProfileRules.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
-using Condition = bool (*)(const MarkerValues &);
+// What a rule does to the two lines of one panel.
+struct Cell {
+  enum class Op { Unchanged, Set, Append } op;
+  QString diagnosis, course;
+};
+
+Cell Set(const QString &diagnosis, const QString &course) { return {Cell::Op::Set, diagnosis, course}; }
+Cell Append(const QString &diagnosis, const QString &course) { return {Cell::Op::Append, diagnosis, course}; }
+const Cell Unchanged{Cell::Op::Unchanged, {}, {}};
+const Cell SetEmpty = Set(u""_s, u""_s);
 
 struct Rule {
-  Condition holds;
-  // Rule 1 adds its chromosome lines to what stands; the others write all
-  // eight lines.
-  bool appendsChromo;
-  const char16_t *lines[kResultPanels][2];
+  int number;
+  bool (*holds)(const MarkerValues &);
+  Cell fauxpo, chromo, malfo, patho;
 };
 
-// Every bound is inclusive but N < 250.
+// In number order, applied in that order over the reset. Every bound is
+// inclusive but N < 250.
 const Rule kRules[] = {
-    {[](const MarkerValues &v) { return v.N < 250; }, true,
-     {{u"Erreur de calcul", u"Vérifiez l'âge gestationnel+++"}, {u" Trisomie 21", u" Caryotype"}, {}, {}}},
-    {[](const MarkerValues &v) { return v.Afp >= 2.5 && v.Hcg >= 0.5 && v.Hcg <= 2.0; }, false,
-     {{u"Métrorragies", u""},
-      {u"", u""},
-      {u"Spina, Anencéphalie, Laparoschosis, Omphalocèle", u"Contrôle écho, Crâne, Rachis, Ombilic, Reins"},
-      {u"", u""}}},
-    {[](const MarkerValues &v) { return v.Afp >= 2.5 && v.Hcg >= 2.0; }, false,
-     {{u"Gémellaire", u"Echographie"},
-      {u"Triploidie, T13", u"Caryotype"},
-      {u"", u""},
-      {u"MFIU, RCIU, MPA, Oligoamnios", u"Echographie"}}},
-    {[](const MarkerValues &v) { return v.Afp >= 2.5 && v.Hcg >= 2.5; }, false,
-     {{u"Gémellaire, Erreur de terme", u"Dynamique des MS sur second prélèvement"},
-      {u"Triploidie, T16 Mosaique", u"Caryotype"},
-      {u"", u""},
-      {u"", u""}}},
-    {[](const MarkerValues &v) { return v.Afp >= 2.5 && v.Hcg <= 0.5; }, false,
-     {{u"", u""}, {u"", u""}, {u"", u""}, {u"Mort Foetale in Utéro (MFIU)", u"Echographie"}}},
-    {[](const MarkerValues &v) { return v.Afp <= 0.5 && v.Hcg >= 2.0; }, false,
-     {{u"", u""}, {u"T21", u"Caryotype"}, {u"", u""}, {u"", u""}}},
-    {[](const MarkerValues &v) { return v.Afp <= 0.5 && v.Hcg >= 0.5 && v.Hcg <= 2.0; }, false,
-     {{u"Déficit congénital en AFP", u"Pas de conséquence foetale"},
-      {u"T21", u"Caryotype"},
-      {u"Syndrôme de Williams", u"Echo Cardio"},
-      {u"", u""}}},
-    {[](const MarkerValues &v) { return v.Afp <= 0.5 && v.Hcg <= 0.5; }, false,
-     {{u"", u""}, {u"*T18* T13, Triploidie", u"Caryotype"}, {u"", u""}, {u"RCIU", u"Echographie, Biométrie, Doppler"}}},
-    {[](const MarkerValues &v) { return v.Afp >= 0.5 && v.Afp <= 2.5 && v.Hcg >= 2.5; }, false,
-     {{u"Jumeaux, Ins.Rénale Mater.", u"Echographie, Biologie"},
-      {u"Triploidie, Turner (45 X0), Placenta (T16)", u"Caryotype"},
-      {u"Môle", u"Echographie"},
-      {u"HTA,HELLP,LUPUS", u"Echographie, Biométrie, Dopplers Art.U, Biologie"}}},
-    {[](const MarkerValues &v) { return v.Afp >= 0.5 && v.Afp <= 2.5 && v.Hcg <= 0.2; }, false,
-     {{u"", u""}, {u"T18,T13,Triploidie", u"Caryotype"}, {u"", u""}, {u"RCIU", u"Echographie, Biométrie, Dopplers"}}},
-    {[](const MarkerValues &v) { return v.Afp >= 0.5 && v.Afp <= 2.5 && v.E3 <= 0.2; }, false,
-     {{u"", u""}, {u"Ichtyose X", u""}, {u"Syndrome de Smith-Lemli-Opitz (SLO)", u"Echographie"}, {u"", u""}}},
+    {.number = 1,
+     .holds = [](const MarkerValues &v) { return v.N < 250; },
+     .fauxpo = Set(u"Erreur de calcul"_s, u"Vérifiez l'âge gestationnel+++"_s),
+     .chromo = Append(u" Trisomie 21"_s, u" Caryotype"_s),
+     .malfo = Unchanged,
+     .patho = Unchanged},
+    {.number = 2,
+     .holds = [](const MarkerValues &v) { return v.Afp >= 2.5 && v.Hcg >= 0.5 && v.Hcg <= 2.0; },
+     .fauxpo = Set(u"Métrorragies"_s, u""_s),
+     .chromo = SetEmpty,
+     .malfo = Set(u"Spina, Anencéphalie, Laparoschosis, Omphalocèle"_s,
+                  u"Contrôle écho, Crâne, Rachis, Ombilic, Reins"_s),
+     .patho = SetEmpty},
+    {.number = 3,
+     .holds = [](const MarkerValues &v) { return v.Afp >= 2.5 && v.Hcg >= 2.0; },
+     .fauxpo = Set(u"Gémellaire"_s, u"Echographie"_s),
+     .chromo = Set(u"Triploidie, T13"_s, u"Caryotype"_s),
+     .malfo = SetEmpty,
+     .patho = Set(u"MFIU, RCIU, MPA, Oligoamnios"_s, u"Echographie"_s)},
+    {.number = 4,
+     .holds = [](const MarkerValues &v) { return v.Afp >= 2.5 && v.Hcg >= 2.5; },
+     .fauxpo = Set(u"Gémellaire, Erreur de terme"_s, u"Dynamique des MS sur second prélèvement"_s),
+     .chromo = Set(u"Triploidie, T16 Mosaique"_s, u"Caryotype"_s),
+     .malfo = SetEmpty,
+     .patho = SetEmpty},
+    {.number = 5,
+     .holds = [](const MarkerValues &v) { return v.Afp >= 2.5 && v.Hcg <= 0.5; },
+     .fauxpo = SetEmpty,
+     .chromo = SetEmpty,
+     .malfo = SetEmpty,
+     .patho = Set(u"Mort Foetale in Utéro (MFIU)"_s, u"Echographie"_s)},
+    {.number = 6,
+     .holds = [](const MarkerValues &v) { return v.Afp <= 0.5 && v.Hcg >= 2.0; },
+     .fauxpo = SetEmpty,
+     .chromo = Set(u"T21"_s, u"Caryotype"_s),
+     .malfo = SetEmpty,
+     .patho = SetEmpty},
+    {.number = 7,
+     .holds = [](const MarkerValues &v) { return v.Afp <= 0.5 && v.Hcg >= 0.5 && v.Hcg <= 2.0; },
+     .fauxpo = Set(u"Déficit congénital en AFP"_s, u"Pas de conséquence foetale"_s),
+     .chromo = Set(u"T21"_s, u"Caryotype"_s),
+     .malfo = Set(u"Syndrôme de Williams"_s, u"Echo Cardio"_s),
+     .patho = SetEmpty},
+    {.number = 8,
+     .holds = [](const MarkerValues &v) { return v.Afp <= 0.5 && v.Hcg <= 0.5; },
+     .fauxpo = SetEmpty,
+     .chromo = Set(u"*T18* T13, Triploidie"_s, u"Caryotype"_s),
+     .malfo = SetEmpty,
+     .patho = Set(u"RCIU"_s, u"Echographie, Biométrie, Doppler"_s)},
+    {.number = 9,
+     .holds = [](const MarkerValues &v) { return v.Afp >= 0.5 && v.Afp <= 2.5 && v.Hcg >= 2.5; },
+     .fauxpo = Set(u"Jumeaux, Ins.Rénale Mater."_s, u"Echographie, Biologie"_s),
+     .chromo = Set(u"Triploidie, Turner (45 X0), Placenta (T16)"_s, u"Caryotype"_s),
+     .malfo = Set(u"Môle"_s, u"Echographie"_s),
+     .patho = Set(u"HTA,HELLP,LUPUS"_s, u"Echographie, Biométrie, Dopplers Art.U, Biologie"_s)},
+    {.number = 10,
+     .holds = [](const MarkerValues &v) { return v.Afp >= 0.5 && v.Afp <= 2.5 && v.Hcg <= 0.2; },
+     .fauxpo = SetEmpty,
+     .chromo = Set(u"T18,T13,Triploidie"_s, u"Caryotype"_s),
+     .malfo = SetEmpty,
+     .patho = Set(u"RCIU"_s, u"Echographie, Biométrie, Dopplers"_s)},
+    {.number = 11,
+     .holds = [](const MarkerValues &v) { return v.Afp >= 0.5 && v.Afp <= 2.5 && v.E3 <= 0.2; },
+     .fauxpo = SetEmpty,
+     .chromo = Set(u"Ichtyose X"_s, u""_s),
+     .malfo = Set(u"Syndrome de Smith-Lemli-Opitz (SLO)"_s, u"Echographie"_s),
+     .patho = SetEmpty},
 };
 
-// The texts are static, so the lines share them instead of copying.
-QString Text(const char16_t *text) {
-  if (!text)
-    return QString();
-  return QString::fromRawData(reinterpret_cast<const QChar *>(text), qsizetype(std::char_traits<char16_t>::length(text)));
+// A rule's cell for each panel, in the panels' order.
+constexpr const Cell Rule::*kCellOf[kResultPanels] = {&Rule::fauxpo, &Rule::chromo, &Rule::malfo, &Rule::patho};
+
+void Apply(const Cell &cell, ResultLines &lines) {
+  switch (cell.op) {
+  case Cell::Op::Unchanged:
+    break;
+  case Cell::Op::Set:
+    lines = {cell.diagnosis, cell.course};
+    break;
+  case Cell::Op::Append:
+    lines.Diagnosis += cell.diagnosis;
+    lines.Course += cell.course;
+    break;
+  }
 }
 } // namespace
 
 ProfileReading EvaluateRules(const MarkerValues &values) {
-  ProfileReading reading;
-  reading[Fauxpo].Diagnosis = QStringLiteral("...");
-  for (const Rule &rule : kRules) {
-    if (!rule.holds(values))
-      continue;
-    if (rule.appendsChromo) {
-      reading[Fauxpo] = {Text(rule.lines[Fauxpo][0]), Text(rule.lines[Fauxpo][1])};
-      reading[Chromo].Diagnosis += Text(rule.lines[Chromo][0]);
-      reading[Chromo].Course += Text(rule.lines[Chromo][1]);
-      continue;
-    }
-    for (int panel = 0; panel < kResultPanels; ++panel)
-      reading[panel] = {Text(rule.lines[panel][0]), Text(rule.lines[panel][1])};
-  }
+  ProfileReading reading; // the reset: "..." as the false-positives diagnosis, the seven other lines empty
+  reading[Fauxpo].Diagnosis = u"..."_s;
+  for (const Rule &rule : kRules)
+    if (rule.holds(values))
+      for (int panel = 0; panel < kResultPanels; ++panel)
+        Apply(rule.*kCellOf[panel], reading[panel]);
   return reading;
 }

@@ -2,7 +2,7 @@
 // The short cards on the four values, shown by the help buttons of the input
 // panels: nine lines joined by a lone carriage return.
 
-#include "InputThresholds.h"
+#include "InputValues.h"
 
 #include <QString>
 

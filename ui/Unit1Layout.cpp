@@ -2,9 +2,8 @@
 // settings, then the wiring of the handlers. Nothing else creates components,
 // and no handler runs while the window is built.
 
-#include "Unit1.h"
+#include "Unit1Layout.h"
 
-#include "InputThresholds.h"
 #include "Pictures.h"
 
 #include <QKeySequence>
@@ -28,7 +27,10 @@ TFont FontOf(const char *name, int height, TFontStyles style, TColor color) {
 
 QString Text(const char16_t *text) { return QString::fromUtf16(text); }
 
-using MenuHandler = void (TForm1::*)(TObject *);
+// The form's handlers, by the event they answer: a TNotifyEvent (OnClick,
+// OnChange) or a caption panel's OnButtonClick.
+using NotifyHandler = void (TForm1::*)(TObject *Sender);
+using CaptionButtonHandler = void (TForm1::*)(TObject *Sender, TJvCapBtnStyle Button);
 
 struct MenuRow {
   TMenuItem *TForm1::*field;
@@ -37,7 +39,7 @@ struct MenuRow {
   const char16_t *caption;
   QKeyCombination shortCut;
   int image;
-  MenuHandler handler;
+  NotifyHandler handler;
 };
 
 const MenuRow kMenu[] = {
@@ -101,44 +103,81 @@ struct InputPanelRow {
   const char *editName;
   TJvLED *TForm1::*lowLed;
   const char *lowLedName;
-  TJvLED *TForm1::*highLed; // none on the risk panel
-  const char *highLedName;
-  MenuHandler editChange, trackChange;
-  void (TForm1::*buttonClick)(TObject *, TJvCapBtnStyle);
+  TJvLED *TForm1::*highLed = nullptr; // none on the risk panel
+  const char *highLedName = nullptr;
+  NotifyHandler editChange, trackChange;
+  CaptionButtonHandler buttonClick;
 };
 
-// From the top of the left column.
-const InputPanelRow kInputPanels[] = {
-    {Risk, &TForm1::panel_triplo, "panel_triplo", u"TRIPLO-TEST", 0x80FFFF, 88, &RiskPicture,
-     &TForm1::Track_triplo, "Track_triplo", 500, 250, 1000, 100, tsManual, 10, 100,
-     u"Valeur du Triplo Test  (dénominateur)", &TForm1::Panel1, "Panel1", &TForm1::edit_triplo, "edit_triplo",
-     &TForm1::led_triplo, "led_triplo", nullptr, nullptr, &TForm1::edit_triploChange, &TForm1::Track_triploChange,
-     &TForm1::panel_triploButtonClick},
-    {Afp, &TForm1::panel_afp, "panel_afp", u"AFP", clWhite, 88,
-     [](int size) { return TubesPicture(size, Qt::yellow, Qt::cyan, Qt::magenta); }, &TForm1::Track_afp,
-     "Track_afp", 10, 5, 25, 5, tsAuto, 1, 2, u"Valeur AFP en ZuZ (0,5 - 2,5)", &TForm1::Panel1_afp, "Panel1_afp",
-     &TForm1::edit_afp, "edit_afp", &TForm1::led_afp1, "led_afp1", &TForm1::led_afp, "led_afp",
-     &TForm1::edit_afpChange, &TForm1::track_afpPosChange, &TForm1::panel_afpButtonClick},
-    {Hcg, &TForm1::panel_hcg, "panel_hcg", u"B-HCG", clWhite, 88,
-     [](int size) { return TubesPicture(size, Qt::cyan, Qt::yellow, Qt::magenta); }, &TForm1::Track_hcg,
-     "Track_hcg", 10, 5, 20, 5, tsAuto, 1, 2, u"Valeur Béta HCG en ZuZ (0,5 - 2 )", &TForm1::Panel4, "Panel4",
-     &TForm1::edit_hcg, "edit_hcg", &TForm1::led_hcg1, "led_hcg1", &TForm1::led_hcg, "led_hcg",
-     &TForm1::edit_hcgChange, &TForm1::track_hcgPosChange, &TForm1::panel_hcgButtonClick},
-    {Estriol, &TForm1::panel_E3, "panel_E3", u"Estriol", clWhite, 83,
-     [](int size) { return TubesPicture(size, Qt::magenta, Qt::cyan, Qt::yellow); }, &TForm1::Track_E3,
-     "Track_E3", 10, 2, 25, 5, tsAuto, 1, 2, u"Valeur Estriol en ZuZ", &TForm1::Panel6, "Panel6",
-     &TForm1::edit_E3, "edit_E3", &TForm1::led_e31, "led_e31", &TForm1::led_e3, "led_e3", &TForm1::edit_e3Change,
-     &TForm1::track_e3PosChange, &TForm1::panel_E3ButtonClick},
+// From the top of the left column, which is also the order of the kinds.
+constexpr InputPanelRow kInputPanelRows[] = {
+    {.kind = Risk,
+     .panel = &TForm1::panel_triplo, .panelName = "panel_triplo",
+     .caption = u"TRIPLO-TEST", .captionTextColor = 0x80FFFF, .height = 88,
+     .icon = &RiskPicture,
+     .track = &TForm1::Track_triplo, .trackName = "Track_triplo",
+     .position = 500, .selStart = 250, .selEnd = 1000, .frequency = 100, .tickStyle = tsManual,
+     .lineSize = 10, .pageSize = 100,
+     .hint = u"Valeur du Triplo Test  (dénominateur)",
+     .inner = &TForm1::Panel1, .innerName = "Panel1",
+     .edit = &TForm1::edit_triplo, .editName = "edit_triplo",
+     .lowLed = &TForm1::led_triplo, .lowLedName = "led_triplo",
+     .editChange = &TForm1::edit_triploChange, .trackChange = &TForm1::Track_triploChange,
+     .buttonClick = &TForm1::panel_triploButtonClick},
+    {.kind = Afp,
+     .panel = &TForm1::panel_afp, .panelName = "panel_afp",
+     .caption = u"AFP", .captionTextColor = clWhite, .height = 88,
+     .icon = [](int size) { return TubesPicture(size, Qt::yellow, Qt::cyan, Qt::magenta); },
+     .track = &TForm1::Track_afp, .trackName = "Track_afp",
+     .position = 10, .selStart = 5, .selEnd = 25, .frequency = 5, .tickStyle = tsAuto,
+     .lineSize = 1, .pageSize = 2,
+     .hint = u"Valeur AFP en ZuZ (0,5 - 2,5)",
+     .inner = &TForm1::Panel1_afp, .innerName = "Panel1_afp",
+     .edit = &TForm1::edit_afp, .editName = "edit_afp",
+     .lowLed = &TForm1::led_afp1, .lowLedName = "led_afp1",
+     .highLed = &TForm1::led_afp, .highLedName = "led_afp",
+     .editChange = &TForm1::edit_afpChange, .trackChange = &TForm1::track_afpPosChange,
+     .buttonClick = &TForm1::panel_afpButtonClick},
+    {.kind = Hcg,
+     .panel = &TForm1::panel_hcg, .panelName = "panel_hcg",
+     .caption = u"B-HCG", .captionTextColor = clWhite, .height = 88,
+     .icon = [](int size) { return TubesPicture(size, Qt::cyan, Qt::yellow, Qt::magenta); },
+     .track = &TForm1::Track_hcg, .trackName = "Track_hcg",
+     .position = 10, .selStart = 5, .selEnd = 20, .frequency = 5, .tickStyle = tsAuto,
+     .lineSize = 1, .pageSize = 2,
+     .hint = u"Valeur Béta HCG en ZuZ (0,5 - 2 )",
+     .inner = &TForm1::Panel4, .innerName = "Panel4",
+     .edit = &TForm1::edit_hcg, .editName = "edit_hcg",
+     .lowLed = &TForm1::led_hcg1, .lowLedName = "led_hcg1",
+     .highLed = &TForm1::led_hcg, .highLedName = "led_hcg",
+     .editChange = &TForm1::edit_hcgChange, .trackChange = &TForm1::track_hcgPosChange,
+     .buttonClick = &TForm1::panel_hcgButtonClick},
+    {.kind = Estriol,
+     .panel = &TForm1::panel_E3, .panelName = "panel_E3",
+     .caption = u"Estriol", .captionTextColor = clWhite, .height = 83,
+     .icon = [](int size) { return TubesPicture(size, Qt::magenta, Qt::cyan, Qt::yellow); },
+     .track = &TForm1::Track_E3, .trackName = "Track_E3",
+     .position = 10, .selStart = 2, .selEnd = 25, .frequency = 5, .tickStyle = tsAuto,
+     .lineSize = 1, .pageSize = 2,
+     .hint = u"Valeur Estriol en ZuZ",
+     .inner = &TForm1::Panel6, .innerName = "Panel6",
+     .edit = &TForm1::edit_E3, .editName = "edit_E3",
+     .lowLed = &TForm1::led_e31, .lowLedName = "led_e31",
+     .highLed = &TForm1::led_e3, .highLedName = "led_e3",
+     .editChange = &TForm1::edit_e3Change, .trackChange = &TForm1::track_e3PosChange,
+     .buttonClick = &TForm1::panel_E3ButtonClick},
 };
 
 struct ResultPanelRow {
+  ResultPanel kind;
   TJvCaptionPanel *TForm1::*panel;
   const char *panelName;
   const char16_t *caption;
   TColor captionTextColor;
   int height;
-  TJvLinkLabel *TForm1::*linkLabel; // the diagnosis line: a link label on
-  TJvLabel *TForm1::*label;         // the first panel, a label elsewhere
+  // The diagnosis line: a link label on the first panel, a label elsewhere.
+  TJvLinkLabel *TForm1::*linkLabel = nullptr;
+  TJvLabel *TForm1::*label = nullptr;
   const char *labelName;
   TJvLinkLabel *TForm1::*cat;
   const char *catName;
@@ -148,17 +187,46 @@ struct ResultPanelRow {
   TColor offColor;
 };
 
-const ResultPanelRow kResultPanels[] = {
-    {&TForm1::panel_fauxpo, "panel_fauxpo", u"Faux positifs", 16777088, 88, &TForm1::label_fauxpo, nullptr,
-     "label_fauxpo", &TForm1::cat_fauxpo, "cat_fauxpo", &TForm1::led_fauxpo, "led_fauxpo", 1500, 4227327},
-    {&TForm1::panel_chromo, "panel_chromo", u"Aberrations chromosomiques", clWhite, 88, nullptr,
-     &TForm1::label_chromo, "label_chromo", &TForm1::cat_chromo, "cat_chromo", &TForm1::led_chromo, "led_chromo",
-     500, clRed},
-    {&TForm1::panel_malfo, "panel_malfo", u"Malformations", clWhite, 88, nullptr, &TForm1::label_malfo,
-     "label_malfo", &TForm1::cat_malfo, "cat_malfo", &TForm1::led_malfo, "led_malfo", 500, clRed},
-    {&TForm1::panel_patho, "panel_patho", u"Pathologie Obstétricale", clWhite, 83, nullptr, &TForm1::label_patho,
-     "label_patho", &TForm1::cat_patho, "cat_patho", &TForm1::led_patho, "led_patho", 500, clRed},
+// From the top of the right column, which is also the order of the kinds.
+constexpr ResultPanelRow kResultPanelRows[] = {
+    {.kind = Fauxpo,
+     .panel = &TForm1::panel_fauxpo, .panelName = "panel_fauxpo",
+     .caption = u"Faux positifs", .captionTextColor = 16777088, .height = 88,
+     .linkLabel = &TForm1::label_fauxpo, .labelName = "label_fauxpo",
+     .cat = &TForm1::cat_fauxpo, .catName = "cat_fauxpo",
+     .led = &TForm1::led_fauxpo, .ledName = "led_fauxpo", .interval = 1500, .offColor = 4227327},
+    {.kind = Chromo,
+     .panel = &TForm1::panel_chromo, .panelName = "panel_chromo",
+     .caption = u"Aberrations chromosomiques", .captionTextColor = clWhite, .height = 88,
+     .label = &TForm1::label_chromo, .labelName = "label_chromo",
+     .cat = &TForm1::cat_chromo, .catName = "cat_chromo",
+     .led = &TForm1::led_chromo, .ledName = "led_chromo", .interval = 500, .offColor = clRed},
+    {.kind = Malfo,
+     .panel = &TForm1::panel_malfo, .panelName = "panel_malfo",
+     .caption = u"Malformations", .captionTextColor = clWhite, .height = 88,
+     .label = &TForm1::label_malfo, .labelName = "label_malfo",
+     .cat = &TForm1::cat_malfo, .catName = "cat_malfo",
+     .led = &TForm1::led_malfo, .ledName = "led_malfo", .interval = 500, .offColor = clRed},
+    {.kind = Patho,
+     .panel = &TForm1::panel_patho, .panelName = "panel_patho",
+     .caption = u"Pathologie Obstétricale", .captionTextColor = clWhite, .height = 83,
+     .label = &TForm1::label_patho, .labelName = "label_patho",
+     .cat = &TForm1::cat_patho, .catName = "cat_patho",
+     .led = &TForm1::led_patho, .ledName = "led_patho", .interval = 500, .offColor = clRed},
 };
+
+// Each table has one row per kind, in kind order, so that a kind is its row's
+// index.
+template <class Row, std::size_t N> consteval bool OneRowPerKind(const Row (&rows)[N], std::size_t kinds) {
+  if (N != kinds)
+    return false;
+  for (std::size_t i = 0; i < N; ++i)
+    if (std::size_t(rows[i].kind) != i)
+      return false;
+  return true;
+}
+static_assert(OneRowPerKind(kInputPanelRows, kInputs));
+static_assert(OneRowPerKind(kResultPanelRows, kResultPanels));
 
 constexpr int kInnerMargin = 2;
 constexpr int kLedSize = 17;
@@ -224,7 +292,7 @@ void BuildMenu(TForm1 &f) {
 }
 
 void BuildInputPanels(TForm1 &f) {
-  for (const InputPanelRow &row : kInputPanels) {
+  for (const InputPanelRow &row : kInputPanelRows) {
     auto *panel = Make<TJvCaptionPanel>(f.Panel_left, row.panelName);
     SetAlign(panel, alTop);
     SetBounds(panel, 6, 6, 236, row.height);
@@ -240,12 +308,12 @@ void BuildInputPanels(TForm1 &f) {
     panel->SetTabStop(true);
     f.*row.panel = panel;
 
-    const InputThresholds &range = kInputThresholds[row.kind];
+    const SliderScale &scale = SliderScaleOf(row.kind);
     auto *track = Make<TTrackBar>(panel, row.trackName);
     SetAlign(track, alTop);
     SetBounds(track, 1, 24, 228, 28);
-    track->SetMin(range.min);
-    track->SetMax(range.max);
+    track->SetMin(scale.min);
+    track->SetMax(scale.max);
     track->SetPosition(row.position);
     track->SetSelStart(row.selStart);
     track->SetSelEnd(row.selEnd);
@@ -284,7 +352,7 @@ void BuildResultPanels(TForm1 &f) {
   const TFont lineFont = FontOf("Arial", -12, fsBold, clWindowText);
   const TFont courseFont = FontOf("Arial", -12, {}, clBlue);
   const QPixmap book = OpenBookPicture(16);
-  for (const ResultPanelRow &row : kResultPanels) {
+  for (const ResultPanelRow &row : kResultPanelRows) {
     auto *panel = Make<TJvCaptionPanel>(f.Panel_right, row.panelName);
     SetAlign(panel, alTop);
     SetBounds(panel, 6, 6, 267, row.height);
@@ -340,27 +408,40 @@ void KeyboardOrder(TForm1 &f) {
   QWidget::setTabOrder(order[std::size(order) - 1], order[0]);
 }
 
-template <class Component, class Handler> void Wire(TForm1 &f, Component *component, Handler handler) {
-  component->OnChange = [&f, handler](TObject *sender) { (f.*handler)(sender); };
+TNotifyEvent Calls(TForm1 &f, NotifyHandler handler) {
+  return [&f, handler](TObject *sender) { (f.*handler)(sender); };
+}
+
+TJvCapBtnEvent Calls(TForm1 &f, CaptionButtonHandler handler) {
+  return [&f, handler](TObject *sender, TJvCapBtnStyle button) { (f.*handler)(sender, button); };
 }
 
 void WireHandlers(TForm1 &f) {
   for (const MenuRow &row : kMenu)
     if (row.handler)
-      (f.*row.field)->OnClick = [&f, handler = row.handler](TObject *sender) { (f.*handler)(sender); };
-  for (const InputPanelRow &row : kInputPanels) {
-    Wire(f, f.*row.edit, row.editChange);
-    Wire(f, f.*row.track, row.trackChange);
-    (f.*row.panel)->OnButtonClick = [&f, handler = row.buttonClick](TObject *sender, TJvCapBtnStyle button) {
-      (f.*handler)(sender, button);
-    };
+      (f.*row.field)->OnClick = Calls(f, row.handler);
+  for (const InputPanelRow &row : kInputPanelRows) {
+    (f.*row.edit)->OnChange = Calls(f, row.editChange);
+    (f.*row.track)->OnChange = Calls(f, row.trackChange);
+    (f.*row.panel)->OnButtonClick = Calls(f, row.buttonClick);
   }
-  f.label_malfo->OnClick = [&f](TObject *sender) { f.label_malfoClick(sender); };
-  f.label_malfo->OnMouseEnter = [&f](TObject *sender) { f.label_malfoMouseEnter(sender); };
-  f.label_malfo->OnMouseLeave = [&f](TObject *sender) { f.label_malfoMouseLeave(sender); };
-  f.panel_malfo->OnClick = [&f](TObject *sender) { f.panel_malfoClick(sender); };
+  f.label_malfo->OnClick = Calls(f, &TForm1::label_malfoClick);
+  f.label_malfo->OnMouseEnter = Calls(f, &TForm1::label_malfoMouseEnter);
+  f.label_malfo->OnMouseLeave = Calls(f, &TForm1::label_malfoMouseLeave);
+  f.panel_malfo->OnClick = Calls(f, &TForm1::panel_malfoClick);
 }
 } // namespace
+
+InputPanelParts InputPanelOf(TForm1 &f, InputKind kind) {
+  const InputPanelRow &row = kInputPanelRows[kind];
+  return {f.*row.panel, f.*row.track, f.*row.edit, f.*row.lowLed, row.highLed ? f.*row.highLed : nullptr};
+}
+
+ResultPanelParts ResultPanelOf(TForm1 &f, ResultPanel panel) {
+  const ResultPanelRow &row = kResultPanelRows[panel];
+  TCustomLabel *diagnosis = row.linkLabel ? static_cast<TCustomLabel *>(f.*row.linkLabel) : f.*row.label;
+  return {diagnosis, f.*row.cat, f.*row.led};
+}
 
 template <> void LoadLayout<TForm1>(TForm1 &f) {
   f.setObjectName(QStringLiteral("Form1"));

@@ -4,7 +4,7 @@
 
 #include "TestSupport.h"
 
-#include "InputThresholds.h"
+#include "InputValues.h"
 
 #include <QApplication>
 #include <QClipboard>
