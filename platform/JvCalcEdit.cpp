@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -85,11 +84,24 @@ double TJvCalcEdit::TextValue(const QString &text, const TFormatSettings &settin
 }
 
 bool TJvCalcEdit::AcceptsTyped(const QString &text, const TFormatSettings &settings) {
-  QString s = text;
-  s.remove(settings.ThousandSeparator);
-  const QString decimal = QRegularExpression::escape(QString(settings.DecimalSeparator));
-  const QRegularExpression number(QStringLiteral("^[+-]?[0-9]*(%1[0-9]{0,2})?$").arg(decimal));
-  return number.match(s).hasMatch();
+  // [+|-]digits[separator[digit[digit]]], thousands separators anywhere. A
+  // scan, not a pattern: every display the edit writes passes through here.
+  bool first = true;
+  int decimals = -1; // none until the decimal separator
+  for (QChar c : text) {
+    if (c == settings.ThousandSeparator)
+      continue;
+    if (c >= u'0' && c <= u'9') {
+      if (decimals >= 0 && ++decimals > 2)
+        return false;
+    } else if (c == settings.DecimalSeparator && decimals < 0) {
+      decimals = 0;
+    } else if (!((c == u'+' || c == u'-') && first)) {
+      return false;
+    }
+    first = false;
+  }
+  return true;
 }
 
 double TJvCalcEdit::Value() {
