@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Menus.h"
+#include "X11Frame.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -77,22 +78,47 @@ QPoint TForm::CenteredPosition(QSize screen, QSize size, QPoint desktopTopLeft) 
   return QPoint(std::max(left, desktopTopLeft.x()), std::max(top, desktopTopLeft.y()));
 }
 
+namespace {
+// Where the outer top-left of a window of outer size `outer` goes on `screen`.
+QPoint Centred(const QScreen &screen, QSize outer) {
+  return TForm::CenteredPosition(screen.size(), outer, screen.virtualGeometry().topLeft());
+}
+} // namespace
+
 void TForm::ShowMainForm() {
   RealignTree(client_);
   adjustSize();
-  const bool place = !placed_ && position_ != poDesigned;
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  const bool place = !placed_ && position_ != poDesigned && screen;
   placed_ = true;
-  auto centre = [this] {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-      const QPoint at = CenteredPosition(screen->size(), frameGeometry().size(), screen->virtualGeometry().topLeft());
-      if (frameGeometry().topLeft() != at)
-        move(at);
-    }
-  };
-  if (place)
-    centre();
+  if (place) {
+    // Before the native window exists a move places the outer top-left
+    // (north-west gravity); the frame is not known yet.
+    move(Centred(*screen, size()));
+    // A window manager that tells its frame before mapping lets the window
+    // appear centred at once. Once the native window exists a move places
+    // the client area (static gravity), so it goes inside the centred frame.
+    if (const std::optional<QMargins> frame = RequestFrameExtents(this))
+      move(Centred(*screen, size().grownBy(*frame)) + QPoint(frame->left(), frame->top()));
+    else
+      centreOnFrame_ = true;
+  }
   show();
-  // The frame's real size is known once the window is shown.
-  if (place)
-    centre();
+  CentreOnFrame();
+}
+
+void TForm::moveEvent(QMoveEvent *event) {
+  QMainWindow::moveEvent(event);
+  // A frame not told before mapping is learnt as the window manager
+  // reparents the window into it, which moves the window.
+  CentreOnFrame();
+}
+
+void TForm::CentreOnFrame() {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  const QSize outer = frameGeometry().size();
+  if (!centreOnFrame_ || !screen || outer == size())
+    return;
+  centreOnFrame_ = false;
+  move(Centred(*screen, outer));
 }

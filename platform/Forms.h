@@ -46,10 +46,17 @@ public:
   // whose desktop starts at `desktopTopLeft`.
   static QPoint CenteredPosition(QSize screen, QSize size, QPoint desktopTopLeft);
 
+protected:
+  void moveEvent(QMoveEvent *event) override;
+
 private:
+  // Centres the outer rectangle once the frame is known; clears centreOnFrame_ then.
+  void CentreOnFrame();
+
   QWidget *frame_;
   QWidget *client_;
   TPosition position_ = poDesigned;
   bool showHint_ = false;
   bool placed_ = false;
+  bool centreOnFrame_ = false;
 };

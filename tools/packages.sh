@@ -6,6 +6,7 @@ REQUIRED_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   fonts-liberation fonts-dejavu-core locales
   xdg-utils
+  libxcb1-dev xvfb openbox x11-utils
 )
 
 # What tools/harden.sh needs besides: clang and its libFuzzer and sanitizer
