@@ -1,6 +1,5 @@
 #include "Forms.h"
 
-#include "Application.h"
 #include "Menus.h"
 #include "X11Frame.h"
 

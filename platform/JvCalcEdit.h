@@ -1,6 +1,7 @@
 #pragma once
 // The calculator edit: a numeric edit whose text is the only store of its
-// value, with a drop-down calculator.
+// value, written with digit groups and at most two decimals (none that is a
+// trailing zero), with a drop-down calculator.
 
 #include "SysUtils.h"
 #include "Types.h"
@@ -25,7 +26,6 @@ public:
   // the text changes.
   void SetValue(double value);
 
-  void SetDecimalPlacesAlwaysShown(bool shown) { decimalPlacesAlwaysShown_ = shown; }
   int DecimalPlaces() const { return decimalPlaces_; }
   QString DisplayFormat() const { return displayFormat_; }
   int ButtonWidth() const { return 21; }
@@ -71,7 +71,6 @@ private:
   double lastValue_ = 0.0;
   bool showing_ = false; // a change of the shown text made by the edit itself
   bool editing_ = false; // with the focus: the text shows, left-aligned
-  bool decimalPlacesAlwaysShown_ = false;
   int decimalPlaces_ = 2;
   QString displayFormat_ = QStringLiteral(",0.##");
   QToolButton *button_;

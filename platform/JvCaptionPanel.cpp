@@ -140,11 +140,6 @@ void TJvCaptionPanel::SetFlatButtons(bool flat) {
   update();
 }
 
-void TJvCaptionPanel::SetOutlookLook(bool outlook) {
-  outlookLook_ = outlook;
-  update();
-}
-
 void TJvCaptionPanel::SetColor(TColor color) {
   color_ = color;
   update();

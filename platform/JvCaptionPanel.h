@@ -1,6 +1,7 @@
 #pragma once
 // A panel under a caption bar: the bar carries an icon at its left, the
 // caption, and caption buttons at its right that only report their clicks.
+// The bar always stands on top, and the user cannot resize the panel.
 
 #include "Controls.h"
 #include "Types.h"
@@ -11,7 +12,6 @@
 
 enum TJvCapBtnStyle { capClose, capMax, capMin, capRestore, capHelp };
 using TJvCapBtnEvent = std::function<void(TObject *Sender, TJvCapBtnStyle Button)>;
-enum TJvDrawPosition { dpLeft, dpTop, dpRight, dpBottom };
 
 class TJvCaptionPanel : public QWidget, public TAlignParent {
 public:
@@ -23,13 +23,10 @@ public:
   void SetCaptionColor(TColor color);
   const TFont &CaptionFont() const { return captionFont_; }
   void SetCaptionFont(const TFont &font);
-  void SetCaptionPosition(TJvDrawPosition position) { Q_UNUSED(position); }
   void SetIcon(const QPixmap &icon);
   // The caption buttons shown, outermost first on the bar: close, then help.
   void SetButtons(std::initializer_list<TJvCapBtnStyle> buttons);
   void SetFlatButtons(bool flat);
-  void SetOutlookLook(bool outlook);
-  void SetResizable(bool resizable) { Q_UNUSED(resizable); }
   void SetColor(TColor color);
   void SetTabStop(bool tabStop);
 
@@ -61,7 +58,6 @@ private:
   QPixmap icon_;
   TColor color_ = clBtnFace;
   bool flatButtons_ = false;
-  bool outlookLook_ = false;
   TClickRule click_;
   QList<QPair<TJvCapBtnStyle, QAbstractButton *>> buttons_;
 };

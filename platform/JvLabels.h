@@ -36,10 +36,8 @@ class TJvLabel : public TCustomLabel {
 public:
   explicit TJvLabel(QWidget *parent);
 
+  // Hot tracking stays off: the label always paints with its own font.
   bool HotTrack() const { return false; }
-  // Stored for the layout; the label never paints with it since hot
-  // tracking stays off.
-  void SetHotTrackFont(const TFont &font) { hotTrackFont_ = font; }
 
   TNotifyEvent OnClick;
   TNotifyEvent OnMouseEnter;
@@ -53,7 +51,6 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-  TFont hotTrackFont_;
   bool entered_ = false;
   TClickRule click_;
 };

@@ -297,14 +297,11 @@ void BuildInputPanels(TForm1 &f) {
     SetAlign(panel, alTop);
     SetBounds(panel, 6, 6, 236, row.height);
     panel->SetCaption(Text(row.caption));
-    panel->SetCaptionPosition(dpTop);
     panel->SetCaptionColor(clBlue);
     panel->SetCaptionFont(FontOf("MS Sans Serif", -13, fsBold, row.captionTextColor));
     panel->SetIcon(row.icon(16));
     panel->SetButtons({capClose, capHelp});
     panel->SetFlatButtons(true);
-    panel->SetOutlookLook(true);
-    panel->SetResizable(false);
     panel->SetTabStop(true);
     f.*row.panel = panel;
 
@@ -343,7 +340,6 @@ void BuildInputPanels(TForm1 &f) {
 
     auto *edit = Make<TJvCalcEdit>(inner, row.editName);
     SetAlign(edit, alClient);
-    edit->SetDecimalPlacesAlwaysShown(false);
     f.*row.edit = edit;
   }
 }
@@ -357,13 +353,10 @@ void BuildResultPanels(TForm1 &f) {
     SetAlign(panel, alTop);
     SetBounds(panel, 6, 6, 267, row.height);
     panel->SetCaption(Text(row.caption));
-    panel->SetCaptionPosition(dpTop);
     panel->SetCaptionColor(clBlue);
     panel->SetCaptionFont(FontOf("MS Sans Serif", -13, fsBold, row.captionTextColor));
     panel->SetIcon(book);
     panel->SetButtons({});
-    panel->SetOutlookLook(true);
-    panel->SetResizable(false);
     panel->SetTabStop(false);
     panel->SetColor(clInfoBk);
     f.*row.panel = panel;
@@ -394,10 +387,8 @@ void BuildResultPanels(TForm1 &f) {
     led->SetInterval(row.interval);
     f.*row.led = led;
   }
-  // The malformations line keeps an empty hint and the label's default
-  // hot-track font, which never shows.
+  // The malformations line keeps an empty hint.
   f.label_malfo->SetHint(QString());
-  f.label_malfo->SetHotTrackFont(FontOf("Arial", -12, {}, clWindowText));
 }
 
 void KeyboardOrder(TForm1 &f) {

@@ -134,6 +134,7 @@ private Q_SLOTS:
   void otherButtonsDoNothing();
   void clicksOnTheBarLeaveTheKeyboard_data();
   void clicksOnTheBarLeaveTheKeyboard();
+  void everyStyleHasItsOwnGlyph();
 };
 
 void CaptionButtonsTest::helpTexts_data() {
@@ -485,6 +486,26 @@ void CaptionButtonsTest::clicksOnTheBarLeaveTheKeyboard() {
   QCOMPARE(QApplication::focusWidget()->objectName(), keyboard);
   QTest::keyClicks(QApplication::focusWidget(), ",5");
   QCOMPARE(edit->Text(), text);
+}
+
+void CaptionButtonsTest::everyStyleHasItsOwnGlyph() {
+  // Close, maximise, minimise, restore and help, each drawn as itself.
+  TJvCaptionPanel panel(nullptr);
+  panel.resize(200, 88);
+  const TJvCapBtnStyle styles[] = {capClose, capMax, capMin, capRestore, capHelp};
+  panel.SetButtons({capClose, capMax, capMin, capRestore, capHelp});
+  QList<QImage> glyphs;
+  QStringList names;
+  for (TJvCapBtnStyle style : styles) {
+    QAbstractButton *button = panel.CaptionButton(style);
+    QVERIFY(button);
+    glyphs << button->grab().toImage();
+    names << button->accessibleName();
+  }
+  for (int i = 0; i < glyphs.size(); ++i)
+    for (int j = i + 1; j < glyphs.size(); ++j)
+      QVERIFY2(glyphs[i] != glyphs[j], qPrintable(names[i] + QStringLiteral(" looks like ") + names[j]));
+  QCOMPARE(names, (QStringList{"Fermer", "Agrandir", "Réduire", "Restaurer", "Aide"}));
 }
 
 QTEST_MAIN(CaptionButtonsTest)
