@@ -1,3 +1,5 @@
+// The program's entry: start-up, the main form, the message loop.
+
 #include "Unit1.h"
 
 int main(int argc, char *argv[]) {

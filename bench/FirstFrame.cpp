@@ -1,3 +1,5 @@
+// Ends a start-up benchmark at the main window's first painted frame.
+
 #include "FirstFrame.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,6 @@
+// The application object: start-up, the message loop, the message box and
+// the error box.
+
 #include "Application.h"
 
 #include "Forms.h"

@@ -1,3 +1,5 @@
+// The track bar: its look, and every scroll of the user's notified.
+
 #include "ComCtrls.h"
 
 #include "Guard.h"

@@ -1,3 +1,5 @@
+// Alignment of controls in their parent, and the click rule.
+
 #include "Controls.h"
 
 #include "Guard.h"

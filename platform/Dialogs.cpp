@@ -1,3 +1,6 @@
+// The message dialog: its French titles and buttons, shown as the one
+// message box.
+
 #include "Dialogs.h"
 
 #include "Application.h"

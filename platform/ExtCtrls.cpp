@@ -1,3 +1,5 @@
+// Plain panels and the gradient background.
+
 #include "ExtCtrls.h"
 
 #include <QPainter>

@@ -1,3 +1,5 @@
+// The form: its window, its client area, and where it first stands.
+
 #include "Forms.h"
 
 #include "Menus.h"

@@ -1,3 +1,5 @@
+// Where an error that escapes a handler is reported.
+
 #include "Guard.h"
 
 #include <cstdio>

@@ -1,3 +1,6 @@
+// The calculator edit: text and value, what the user may bring in, the
+// display without the focus, and the drop-down calculator.
+
 #include "JvCalcEdit.h"
 
 #include "Guard.h"

@@ -1,3 +1,6 @@
+// The caption panel: its bar, icon and caption buttons, and when it takes
+// the keyboard.
+
 #include "JvCaptionPanel.h"
 
 #include "Guard.h"

@@ -1,3 +1,6 @@
+// The LED: its colours, its blink timer, and what accessibility tools read
+// of it.
+
 #include "JvLED.h"
 
 #include "Guard.h"

@@ -1,3 +1,6 @@
+// The labels: caption and font, the pointer and clicks, the link label's
+// markup.
+
 #include "JvLabels.h"
 
 #include "Guard.h"

@@ -1,3 +1,5 @@
+// The menu bar built from the item tree, with pictures and hotkeys.
+
 #include "Menus.h"
 
 #include "Guard.h"

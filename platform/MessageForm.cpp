@@ -1,3 +1,6 @@
+// The one message box: its buttons, its unbroken lines, its place, and the
+// keyboard given back.
+
 #include "MessageForm.h"
 
 #include "Forms.h"

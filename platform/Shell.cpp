@@ -1,3 +1,6 @@
+// The shell's open call on Linux: the desktop's opener, a program on the
+// path, or the default text editor.
+
 #include "Shell.h"
 
 #include <QFile>

@@ -1,3 +1,5 @@
+// Run-time services: format settings, numbers, file dates and date-time text.
+
 #include "SysUtils.h"
 
 #include <QCoreApplication>

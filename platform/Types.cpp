@@ -1,3 +1,5 @@
+// Colours, fonts and the run time's error.
+
 #include "Types.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// The window manager's frame extents, asked for over Qt's own X connection.
+
 #include "X11Frame.h"
 
 #include <QDeadlineTimer>

@@ -1,3 +1,5 @@
+// The eleven profile rules, in their numbered order.
+
 #include "ProfileRules.h"
 
 using namespace Qt::Literals::StringLiterals;

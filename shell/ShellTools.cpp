@@ -1,3 +1,5 @@
+// ShellOpen: one call of the desktop shell's open.
+
 #include "ShellTools.h"
 
 #include "Shell.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The shell-open routine of the reference documents and of the malformations
+// line.
 
 #include <QString>
 

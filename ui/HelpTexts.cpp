@@ -1,3 +1,5 @@
+// The four cards of the input panels' help buttons.
+
 #include "HelpTexts.h"
 
 #include <QStringList>

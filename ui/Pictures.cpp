@@ -1,3 +1,5 @@
+// The program's pictures, drawn on a 16-unit grid at any size.
+
 #include "Pictures.h"
 
 #include <QPainter>

@@ -1,3 +1,5 @@
+// The global main form, and the quit command.
+
 #include "Unit1.h"
 
 TForm1 *Form1 = nullptr;

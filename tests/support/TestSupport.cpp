@@ -1,3 +1,5 @@
+// What the window tests share.
+
 #include "TestSupport.h"
 
 #include <QAbstractButton>
