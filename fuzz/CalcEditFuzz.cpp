@@ -106,9 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     CheckPattern(all.left(split < 0 ? 0 : split), all.mid(split + 1), settings);
     break;
   }
-  default:
-    CheckText(QString::fromUtf8(bytes, length), settings);
-    break;
+  default: CheckText(QString::fromUtf8(bytes, length), settings); break;
   }
   return 0;
 }

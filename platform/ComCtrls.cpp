@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 
 namespace {
-constexpr int kMargin = 8;     // channel inset from each end
+constexpr int kMargin = 8; // channel inset from each end
 constexpr int kThumbWidth = 11;
 constexpr int kThumbTop = 2;
 constexpr int kThumbHeight = 18;
@@ -88,9 +88,7 @@ QRect TTrackBar::ThumbRect() const {
   return QRect(x - kThumbWidth / 2, kThumbTop, kThumbWidth, kThumbHeight);
 }
 
-QRect TTrackBar::ChannelRect() const {
-  return QRect(kMargin, kChannelTop, width() - 2 * kMargin, kChannelHeight);
-}
+QRect TTrackBar::ChannelRect() const { return QRect(kMargin, kChannelTop, width() - 2 * kMargin, kChannelHeight); }
 
 QList<int> TTrackBar::TickPositions() const {
   QList<int> ticks;

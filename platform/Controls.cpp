@@ -58,9 +58,7 @@ void AlignControls(QWidget *parent, const QRect &rect) {
         g = QRect(free.right() + 1 - m.right() - w, free.top() + m.top(), w, free.height() - m.top() - m.bottom());
         free.setRight(free.right() - w - m.left() - m.right());
         break;
-      default:
-        g = free.marginsRemoved(m);
-        break;
+      default: g = free.marginsRemoved(m); break;
       }
       child->setGeometry(g);
     }

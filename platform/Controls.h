@@ -15,8 +15,7 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
 // Sets how a control is aligned in its parent; AlignWithMargins keeps the
 // margins around it.
-void SetAlign(QWidget *control, TAlign align, bool alignWithMargins = false,
-              QMargins margins = QMargins(3, 3, 3, 3));
+void SetAlign(QWidget *control, TAlign align, bool alignWithMargins = false, QMargins margins = QMargins(3, 3, 3, 3));
 TAlign AlignOf(const QWidget *control);
 
 // Stores a control's bounds as the layout gives them (parent coordinates).

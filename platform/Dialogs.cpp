@@ -28,8 +28,7 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
 }
 } // namespace
 
-int MessageDlgPos(const QString &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, int x,
-                  int y) {
+int MessageDlgPos(const QString &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, int x, int y) {
   Q_UNUSED(helpContext);
   TBox box;
   box.title = TitleOf(type);

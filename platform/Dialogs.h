@@ -17,6 +17,5 @@ constexpr int mrNo = 7;
 // Shows the dialog modally over the main window and returns the button
 // chosen, or mrCancel when it was closed otherwise; x and y of -1 centre it
 // on the screen.
-int MessageDlgPos(const QString &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, int x,
-                  int y);
+int MessageDlgPos(const QString &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, int x, int y);
 int MessageDlg(const QString &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);

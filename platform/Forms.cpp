@@ -40,8 +40,7 @@ void TForm::SetCaption(const QString &caption) {
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == bsToolWindow || style == bsDialog || style == bsSingle) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (style == bsSingle)
       flags |= Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint;
     setWindowFlags(flags);

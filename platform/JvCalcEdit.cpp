@@ -5,15 +5,15 @@
 
 #include "Guard.h"
 
-#include <QGridLayout>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <cmath>
 
@@ -272,12 +272,14 @@ TJvCalculatorPopup::TJvCalculatorPopup(QWidget *parent) : QWidget(parent, Qt::Po
     QString label;
     QChar key;
   };
+  // clang-format off
   const Key keys[5][4] = {
       {{QStringLiteral("C"), u'C'}, {QStringLiteral("←"), u'<'}, {QStringLiteral("÷"), u'/'}, {QStringLiteral("×"), u'*'}},
       {{QStringLiteral("7"), u'7'}, {QStringLiteral("8"), u'8'}, {QStringLiteral("9"), u'9'}, {QStringLiteral("−"), u'-'}},
       {{QStringLiteral("4"), u'4'}, {QStringLiteral("5"), u'5'}, {QStringLiteral("6"), u'6'}, {QStringLiteral("+"), u'+'}},
       {{QStringLiteral("1"), u'1'}, {QStringLiteral("2"), u'2'}, {QStringLiteral("3"), u'3'}, {QStringLiteral("="), u'='}},
       {{QStringLiteral("0"), u'0'}, {decimal, u','}, {QString(), QChar()}, {QString(), QChar()}}};
+  // clang-format on
   for (int row = 0; row < 5; ++row)
     for (int column = 0; column < 4; ++column) {
       const Key &key = keys[row][column];

@@ -57,9 +57,7 @@ protected:
       painter.drawRect(g);
       painter.drawLine(g.topLeft() + QPointF(0, 1), g.topRight() + QPointF(0, 1));
       break;
-    case capMin:
-      painter.drawLine(g.bottomLeft(), g.bottomRight());
-      break;
+    case capMin: painter.drawLine(g.bottomLeft(), g.bottomRight()); break;
     case capRestore: {
       // Two windows, the front one lower left.
       const QRectF back = g.adjusted(2, 0, 0, -2), front = g.adjusted(0, 2, -2, 0);

@@ -105,13 +105,14 @@ void TJvLED::paintEvent(QPaintEvent *) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QColor base = ColorToQColor(status_ ? colorOn_ : colorOff_);
   const int side = std::min(width(), height());
-  const QRectF lamp = QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side).adjusted(1.5, 1.5, -1.5, -1.5);
+  const QRectF lamp =
+      QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side).adjusted(1.5, 1.5, -1.5, -1.5);
   painter.setPen(QPen(base.darker(200), 1));
   painter.setBrush(base);
   painter.drawEllipse(lamp);
   // A small highlight gives the lamp its round look without hiding its colour.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 255, 255, 110));
-  painter.drawEllipse(QRectF(lamp.left() + lamp.width() * 0.22, lamp.top() + lamp.height() * 0.18,
-                             lamp.width() * 0.3, lamp.height() * 0.25));
+  painter.drawEllipse(QRectF(lamp.left() + lamp.width() * 0.22, lamp.top() + lamp.height() * 0.18, lamp.width() * 0.3,
+                             lamp.height() * 0.25));
 }

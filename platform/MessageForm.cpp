@@ -82,16 +82,12 @@ private:
   // Placed once its final size is known.
   void Place() {
     switch (place_.kind) {
-    case TBoxPlace::OverOwner:
-      adjustPosition(parentWidget());
-      break;
+    case TBoxPlace::OverOwner: adjustPosition(parentWidget()); break;
     case TBoxPlace::ScreenCentre:
       if (QScreen *screen = QGuiApplication::primaryScreen())
         move(TForm::CenteredPosition(screen->size(), frameGeometry().size(), screen->virtualGeometry().topLeft()));
       break;
-    case TBoxPlace::TopLeft:
-      move(place_.topLeft);
-      break;
+    case TBoxPlace::TopLeft: move(place_.topLeft); break;
     }
   }
 

@@ -110,7 +110,8 @@ QHash<QString, QString> DesktopEntry(const QString &path) {
 // its file field codes; nothing when there is none that can start on its own.
 ShellCommand TextEditorCommand(const QStringList &files) {
   QProcess query;
-  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
+  query.start(QStringLiteral("xdg-mime"),
+              {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
   if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit)
     return {};
   const QString entryName = QString::fromUtf8(query.readAllStandardOutput()).trimmed().split(u';').value(0).trimmed();

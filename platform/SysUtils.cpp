@@ -126,8 +126,8 @@ QString FormatFloat(const QString &format, double value, const TFormatSettings &
     decimals.pop_back();
 
   QString text;
-  const bool zero = integers.find_first_not_of('0') == std::string::npos &&
-                    decimals.find_first_not_of('0') == std::string::npos;
+  const bool zero =
+      integers.find_first_not_of('0') == std::string::npos && decimals.find_first_not_of('0') == std::string::npos;
   if (value < 0 && !zero)
     text.append(u'-');
   for (std::size_t i = 0; i < integers.size(); ++i) {

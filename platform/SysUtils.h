@@ -14,7 +14,7 @@ struct TFormatSettings {
   QChar ThousandSeparator = u',';
   QString ShortDateFormat = QStringLiteral("dd/MM/yyyy"); // QDate pattern
   QString LongTimeFormat = QStringLiteral("HH:mm:ss");    // QTime pattern, seconds, no zone
-  QLocale Locale = QLocale::c(); // names in dates and times: months, days, AM and PM
+  QLocale Locale = QLocale::c();                          // names in dates and times: months, days, AM and PM
 
   static TFormatSettings FromLocale(const QLocale &locale);
 };

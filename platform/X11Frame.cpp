@@ -33,11 +33,10 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name) {
 
 // The 32-bit values of a window's property of `type` (empty when unset, or
 // when the window is gone: that error is ours, not one for Qt to report).
-std::vector<uint32_t> Values(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
-                             xcb_atom_t type) {
+std::vector<uint32_t> Values(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
   xcb_generic_error_t *error = nullptr;
-  const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
-      connection, xcb_get_property(connection, false, window, property, type, 0, 1024), &error));
+  const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+      xcb_get_property_reply(connection, xcb_get_property(connection, false, window, property, type, 0, 1024), &error));
   std::free(error);
   if (!reply || reply->type != type || reply->format != 32)
     return {};
@@ -52,8 +51,7 @@ bool OffersFrameRequest(xcb_connection_t *connection, xcb_window_t root) {
   const std::vector<uint32_t> wm = Values(connection, root, check, XCB_ATOM_WINDOW);
   if (wm.size() != 1 || Values(connection, wm[0], check, XCB_ATOM_WINDOW) != wm)
     return false;
-  const std::vector<uint32_t> supported =
-      Values(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  const std::vector<uint32_t> supported = Values(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
   return std::find(supported.begin(), supported.end(), Atom(connection, "_NET_REQUEST_FRAME_EXTENTS")) !=
          supported.end();
 }
@@ -77,8 +75,7 @@ std::optional<QMargins> RequestFrameExtents(QWidget *window) {
   request.format = 32;
   request.window = id;
   request.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  xcb_send_event(connection, false, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+  xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char *>(&request));
 
   // The answer is a property set on the window. Qt reads the connection's

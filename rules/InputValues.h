@@ -17,8 +17,8 @@ struct SliderScale {
 
 // Where the panel flags the value.
 struct Thresholds {
-  std::optional<double> upper = std::nullopt;  // value ≥ upper: red bar, high LED blinks
-  double lower;                                // value ≤ lower (< if strict): orange bar, low LED blinks
+  std::optional<double> upper = std::nullopt; // value ≥ upper: red bar, high LED blinks
+  double lower;                               // value ≤ lower (< if strict): orange bar, low LED blinks
   bool lowerStrict = false;
   std::optional<double> lowest = std::nullopt; // value ≤ lowest: black bar
 };
@@ -29,6 +29,7 @@ struct InputValue {
   Thresholds thresholds;
 };
 
+// clang-format off
 constexpr InputValue kInputValues[] = {
     {.kind = Risk, .slider = {.scale = 1.0, .min = 1, .max = 5000},
      .thresholds = {.lower = 250.0, .lowerStrict = true}},
@@ -39,6 +40,7 @@ constexpr InputValue kInputValues[] = {
     {.kind = Estriol, .slider = {.scale = 10.0, .min = 0, .max = 35},
      .thresholds = {.upper = 2.0, .lower = 0.2}},
 };
+// clang-format on
 
 // The rows stand in kind order, so that a kind is its row's index.
 consteval bool InKindOrder() {

@@ -10,9 +10,9 @@ enum class PresetTitle { FixedText, SenderCaption };
 enum class PresetEnd { Nothing, InformationDialog, OpenSloPage };
 
 struct Preset {
-  const char *item;        // the menu item's component name
+  const char *item; // the menu item's component name
   PresetTitle title;
-  double n, afp, hcg, e3;  // risk 1/N and the markers in ZuZ
+  double n, afp, hcg, e3; // risk 1/N and the markers in ZuZ
   PresetEnd end;
 };
 

@@ -35,8 +35,8 @@ const Rule kRules[] = {
      .holds = [](const MarkerValues &v) { return v.Afp >= 2.5 && v.Hcg >= 0.5 && v.Hcg <= 2.0; },
      .fauxpo = Set(u"Métrorragies"_s, u""_s),
      .chromo = SetEmpty,
-     .malfo = Set(u"Spina, Anencéphalie, Laparoschosis, Omphalocèle"_s,
-                  u"Contrôle écho, Crâne, Rachis, Ombilic, Reins"_s),
+     .malfo =
+         Set(u"Spina, Anencéphalie, Laparoschosis, Omphalocèle"_s, u"Contrôle écho, Crâne, Rachis, Ombilic, Reins"_s),
      .patho = SetEmpty},
     {.number = 3,
      .holds = [](const MarkerValues &v) { return v.Afp >= 2.5 && v.Hcg >= 2.0; },
@@ -99,11 +99,8 @@ constexpr const Cell Rule::*kCellOf[kResultPanels] = {&Rule::fauxpo, &Rule::chro
 
 void Apply(const Cell &cell, ResultLines &lines) {
   switch (cell.op) {
-  case Cell::Op::Unchanged:
-    break;
-  case Cell::Op::Set:
-    lines = {cell.diagnosis, cell.course};
-    break;
+  case Cell::Op::Unchanged: break;
+  case Cell::Op::Set: lines = {cell.diagnosis, cell.course}; break;
   case Cell::Op::Append:
     lines.Diagnosis += cell.diagnosis;
     lines.Course += cell.course;

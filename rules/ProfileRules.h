@@ -20,10 +20,10 @@ struct ResultLines {
 using ProfileReading = std::array<ResultLines, kResultPanels>;
 
 struct MarkerValues {
-  double N = 0;   // risk 1/N
+  double N = 0; // risk 1/N
   double Afp = 0;
   double Hcg = 0;
-  double E3 = 0;  // unconjugated estriol
+  double E3 = 0; // unconjugated estriol
 };
 
 // The reading of the rules, applied in order over the reset, a later rule

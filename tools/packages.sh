@@ -7,6 +7,7 @@ REQUIRED_PACKAGES=(
   fonts-liberation fonts-dejavu-core locales
   xdg-utils
   libxcb1-dev xvfb openbox x11-utils
+  clang-format
 )
 
 # What tools/harden.sh needs besides: clang and its libFuzzer and sanitizer

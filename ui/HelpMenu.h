@@ -9,8 +9,8 @@ namespace HelpMenu {
 QString HelpAddress();
 inline const QString kIdeasProgram = QStringLiteral("notepad.exe");
 inline const QString kIdeasFile = QStringLiteral("triprofil.txt");
-inline const QString kAboutFirstLine = QStringLiteral(
-    "Aide à la mémorisation de profils sérologiques à risque par l'utilisation du Triplo-Test");
+inline const QString kAboutFirstLine =
+    QStringLiteral("Aide à la mémorisation de profils sérologiques à risque par l'utilisation du Triplo-Test");
 inline const QString kAboutDateLabel = QStringLiteral("Dernière compilation : ");
 
 // The about text for the program file's date.

@@ -27,12 +27,11 @@ const HelpCard &HelpCardOf(InputKind kind) {
             u"ORIGINE: Algorithme Bayésien protégé par l'industrie", u"NORMES: Seuil d'intervention au delà de 1/250")},
       {QStringLiteral("AFP"), Card(u"NOM: Alfpha Foeto Protéine", u"MEDLINE: Alpha-Fetoproteins, Fetuin, Fetoprotein,",
                                    u"ORIGINE: Foetus", u"NORMES: 0,5 -> 2,5 ZuZ")},
-      {QStringLiteral("Bêta-HCG"),
-       Card(u"NOM: Fraction bêta de l'Hormone Gonadotrophine Chorionique",
-            u"MESH: Chorionic Gonadotropin, beta Subunit, Human", u"ORIGINE: Trophoblaste, Placenta",
-            u"NORMES: 0,5 - 2 ZuZ")},
-      {QStringLiteral("U-E3"), Card(u"NOM: Estriol non conjugué", u"MESH: Unconjugated Estriol", u"ORIGINE: Placenta",
-                                    u"NORMES: > 0,2 ZuZ")},
+      {QStringLiteral("Bêta-HCG"), Card(u"NOM: Fraction bêta de l'Hormone Gonadotrophine Chorionique",
+                                        u"MESH: Chorionic Gonadotropin, beta Subunit, Human",
+                                        u"ORIGINE: Trophoblaste, Placenta", u"NORMES: 0,5 - 2 ZuZ")},
+      {QStringLiteral("U-E3"),
+       Card(u"NOM: Estriol non conjugué", u"MESH: Unconjugated Estriol", u"ORIGINE: Placenta", u"NORMES: > 0,2 ZuZ")},
   };
   return cards[kind];
 }

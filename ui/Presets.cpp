@@ -21,14 +21,9 @@ void ApplyPreset(TForm1 &f, TObject *sender, const Preset &preset) {
   f.edit_hcg->SetValue(preset.hcg);
   f.edit_E3->SetValue(preset.e3);
   switch (preset.end) {
-  case PresetEnd::InformationDialog:
-    MessageDlgPos(kResetMessage, mtInformation, mbOK, 0, -1, -1);
-    break;
-  case PresetEnd::OpenSloPage:
-    f.mnu_SLO->Click();
-    break;
-  case PresetEnd::Nothing:
-    break;
+  case PresetEnd::InformationDialog: MessageDlgPos(kResetMessage, mtInformation, mbOK, 0, -1, -1); break;
+  case PresetEnd::OpenSloPage: f.mnu_SLO->Click(); break;
+  case PresetEnd::Nothing: break;
   }
 }
 } // namespace
@@ -38,7 +33,11 @@ void TForm1::Spina1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor
 void TForm1::T21Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("T21")); }
 void TForm1::RCIUT18T131Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("RCIUT18T131")); }
 void TForm1::HTARCIU1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("HTARCIU1")); }
-void TForm1::MFIURCIUMAPTRIPLOIDIEGG1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("MFIURCIUMAPTRIPLOIDIEGG1")); }
+void TForm1::MFIURCIUMAPTRIPLOIDIEGG1Click(TObject *Sender) {
+  ApplyPreset(*this, Sender, PresetFor("MFIURCIUMAPTRIPLOIDIEGG1"));
+}
 void TForm1::MFIU1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("MFIU1")); }
-void TForm1::RCIUT18T13TRIPLOIDIE1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("RCIUT18T13TRIPLOIDIE1")); }
+void TForm1::RCIUT18T13TRIPLOIDIE1Click(TObject *Sender) {
+  ApplyPreset(*this, Sender, PresetFor("RCIUT18T13TRIPLOIDIE1"));
+}
 void TForm1::SLO1Click(TObject *Sender) { ApplyPreset(*this, Sender, PresetFor("SLO1")); }

@@ -29,10 +29,10 @@ public:
             *RCIUT18T131 = nullptr, *HTARCIU1 = nullptr, *MFIURCIUMAPTRIPLOIDIEGG1 = nullptr, *MFIU1 = nullptr,
             *RCIUT18T13TRIPLOIDIE1 = nullptr, *SLO1 = nullptr;
   TMenuItem *Biliographie1 = nullptr, *Orphanet2 = nullptr, *mnu_DEFAFP = nullptr, *mnu_ICHTYOSE = nullptr,
-            *mnu_T13 = nullptr, *mnu_T16 = nullptr, *mnu_T21 = nullptr, *mnu_T18 = nullptr,
-            *mnu_TRIPLOIDIE = nullptr, *mnu_SLO = nullptr, *mnu_WILLIAMS = nullptr, *Orphanet1 = nullptr,
-            *HELPP1 = nullptr, *RCIU1 = nullptr, *N1 = nullptr, *CAT1 = nullptr, *Marqueurs1 = nullptr,
-            *Marqueuratypique1 = nullptr, *InfoBiomnis1 = nullptr;
+            *mnu_T13 = nullptr, *mnu_T16 = nullptr, *mnu_T21 = nullptr, *mnu_T18 = nullptr, *mnu_TRIPLOIDIE = nullptr,
+            *mnu_SLO = nullptr, *mnu_WILLIAMS = nullptr, *Orphanet1 = nullptr, *HELPP1 = nullptr, *RCIU1 = nullptr,
+            *N1 = nullptr, *CAT1 = nullptr, *Marqueurs1 = nullptr, *Marqueuratypique1 = nullptr,
+            *InfoBiomnis1 = nullptr;
   TMenuItem *N3 = nullptr, *Aide1 = nullptr, *N6 = nullptr, *Ides1 = nullptr, *N9 = nullptr, *Apropos1 = nullptr;
 
   // Input panels.

@@ -42,6 +42,7 @@ struct MenuRow {
   NotifyHandler handler;
 };
 
+// clang-format off
 const MenuRow kMenu[] = {
     {&TForm1::Fichiers1, "Fichiers1", 0, u"&Fichiers", {}, 7, nullptr},
     {&TForm1::Quitter1, "Quitter1", 1, u"&Quitter", Qt::CTRL | Qt::Key_Q, 5, &TForm1::Quitter1Click},
@@ -82,6 +83,7 @@ const MenuRow kMenu[] = {
     {&TForm1::N9, "N9", 1, u"-", {}, -1, nullptr},
     {&TForm1::Apropos1, "Apropos1", 1, u"A propos", {}, -1, &TForm1::Apropos1Click},
 };
+// clang-format on
 
 struct InputPanelRow {
   InputKind kind;
@@ -110,6 +112,7 @@ struct InputPanelRow {
 };
 
 // From the top of the left column, which is also the order of the kinds.
+// clang-format off
 constexpr InputPanelRow kInputPanelRows[] = {
     {.kind = Risk,
      .panel = &TForm1::panel_triplo, .panelName = "panel_triplo",
@@ -167,6 +170,7 @@ constexpr InputPanelRow kInputPanelRows[] = {
      .editChange = &TForm1::edit_e3Change, .trackChange = &TForm1::track_e3PosChange,
      .buttonClick = &TForm1::panel_E3ButtonClick},
 };
+// clang-format on
 
 struct ResultPanelRow {
   ResultPanel kind;
@@ -188,6 +192,7 @@ struct ResultPanelRow {
 };
 
 // From the top of the right column, which is also the order of the kinds.
+// clang-format off
 constexpr ResultPanelRow kResultPanelRows[] = {
     {.kind = Fauxpo,
      .panel = &TForm1::panel_fauxpo, .panelName = "panel_fauxpo",
@@ -214,6 +219,7 @@ constexpr ResultPanelRow kResultPanelRows[] = {
      .cat = &TForm1::cat_patho, .catName = "cat_patho",
      .led = &TForm1::led_patho, .ledName = "led_patho", .interval = 500, .offColor = clRed},
 };
+// clang-format on
 
 // Each table has one row per kind, in kind order, so that a kind is its row's
 // index.
@@ -392,8 +398,8 @@ void BuildResultPanels(TForm1 &f) {
 }
 
 void KeyboardOrder(TForm1 &f) {
-  QWidget *const order[] = {f.panel_hcg, f.Track_hcg,    f.edit_hcg,  f.panel_afp,    f.edit_afp,     f.Track_afp,
-                            f.panel_E3,  f.Track_E3,     f.edit_E3,   f.panel_triplo, f.Track_triplo, f.edit_triplo};
+  QWidget *const order[] = {f.panel_hcg, f.Track_hcg, f.edit_hcg, f.panel_afp,    f.edit_afp,     f.Track_afp,
+                            f.panel_E3,  f.Track_E3,  f.edit_E3,  f.panel_triplo, f.Track_triplo, f.edit_triplo};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(order[i], order[i + 1]);
   QWidget::setTabOrder(order[std::size(order) - 1], order[0]);

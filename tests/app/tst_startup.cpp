@@ -68,10 +68,10 @@ void StartupTest::columnsAndPanelsSitWhereLaidOut() {
   QCOMPARE(window->Panel_left->geometry(), QRect(12, 12, 248, 376));
   QCOMPARE(window->Panel_right->geometry(), QRect(260, 12, 279, 376));
   const QList<QPair<QWidget *, QRect>> panels = {
-      {window->panel_triplo, QRect(6, 6, 236, 88)},   {window->panel_afp, QRect(6, 94, 236, 88)},
-      {window->panel_hcg, QRect(6, 182, 236, 88)},    {window->panel_E3, QRect(6, 270, 236, 83)},
-      {window->panel_fauxpo, QRect(6, 6, 267, 88)},   {window->panel_chromo, QRect(6, 94, 267, 88)},
-      {window->panel_malfo, QRect(6, 182, 267, 88)},  {window->panel_patho, QRect(6, 270, 267, 83)}};
+      {window->panel_triplo, QRect(6, 6, 236, 88)},  {window->panel_afp, QRect(6, 94, 236, 88)},
+      {window->panel_hcg, QRect(6, 182, 236, 88)},   {window->panel_E3, QRect(6, 270, 236, 83)},
+      {window->panel_fauxpo, QRect(6, 6, 267, 88)},  {window->panel_chromo, QRect(6, 94, 267, 88)},
+      {window->panel_malfo, QRect(6, 182, 267, 88)}, {window->panel_patho, QRect(6, 270, 267, 83)}};
   for (const auto &[panel, place] : panels)
     QCOMPARE(panel->geometry(), place);
 }
@@ -84,7 +84,8 @@ void StartupTest::startLook() {
   const QColor face = ColorToQColor(clBtnFace);
   // The gradient's 3-pixel margin shows the form colour on every side.
   for (QPoint at : {QPoint(1, 1), QPoint(1, 240), QPoint(625, 240), QPoint(300, 484), QPoint(300, 2)})
-    QVERIFY2(Near(PixelAt(grab, client, client, at), face), qPrintable(QStringLiteral("margin at %1,%2").arg(at.x()).arg(at.y())));
+    QVERIFY2(Near(PixelAt(grab, client, client, at), face),
+             qPrintable(QStringLiteral("margin at %1,%2").arg(at.x()).arg(at.y())));
   // Blue at the top, near black at the bottom, darker on the way down.
   QVERIFY(Near(PixelAt(grab, client, client, QPoint(10, 4)), QColor(0, 0, 255), 4));
   QVERIFY(Near(PixelAt(grab, client, client, QPoint(10, 481)), QColor(0, 0, 0), 4));
@@ -163,9 +164,11 @@ QList<TMenuItem *> MenuOrder(TMenuItem *root) {
 } // namespace
 
 void StartupTest::menuTree_data() {
+  // clang-format off
   QTest::addColumn<int>("index");
   for (int i = 0; i < int(std::size(kMenuTree)); ++i)
     QTest::newRow(kMenuTree[i].name) << i;
+  // clang-format on
 }
 
 void StartupTest::menuTree() {

@@ -20,6 +20,7 @@ private Q_SLOTS:
 };
 
 void ApplicationTest::titleFromProgramPath_data() {
+  // clang-format off
   QTest::addColumn<QString>("path");
   QTest::addColumn<QString>("title");
   QTest::newRow("plain") << "/usr/bin/triprofil" << "Triprofil";
@@ -30,6 +31,7 @@ void ApplicationTest::titleFromProgramPath_data() {
   QTest::newRow("accented") << "/a/ÉCHO.bin" << "Écho";
   QTest::newRow("leading dot") << "/a/.hidden" << "";
   QTest::newRow("dot in folder only") << "/some.dir/prog" << "Prog";
+  // clang-format on
 }
 
 void ApplicationTest::titleFromProgramPath() {
@@ -39,6 +41,7 @@ void ApplicationTest::titleFromProgramPath() {
 }
 
 void ApplicationTest::fullStop_data() {
+  // clang-format off
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("shown");
   QTest::newRow("letter") << "Argument incorrect pour l'encodage de date"
@@ -50,6 +53,7 @@ void ApplicationTest::fullStop_data() {
   QTest::newRow("digit") << "Erreur 42" << "Erreur 42.";
   QTest::newRow("accented letter") << "Terminé" << "Terminé.";
   QTest::newRow("empty") << "" << "";
+  // clang-format on
 }
 
 void ApplicationTest::fullStop() {
@@ -59,6 +63,7 @@ void ApplicationTest::fullStop() {
 }
 
 void ApplicationTest::hotkeys_data() {
+  // clang-format off
   QTest::addColumn<QStringList>("captions");
   QTest::addColumn<QStringList>("marked");
   QTest::newRow("menu bar") << QStringList{"&Fichiers", "Profils", "Bibliographie", "&?Aide"}
@@ -75,6 +80,7 @@ void ApplicationTest::hotkeys_data() {
                                                    << QStringList{"T&rois", "&Tout"};
   QTest::newRow("nothing free") << QStringList{"ab", "ba", "a"} << QStringList{"&ab", "&ba", "a"};
   QTest::newRow("literal ampersand") << QStringList{"A&&B"} << QStringList{"&A&&B"};
+  // clang-format on
 }
 
 void ApplicationTest::hotkeys() {
@@ -84,12 +90,14 @@ void ApplicationTest::hotkeys() {
 }
 
 void ApplicationTest::centredPosition_data() {
+  // clang-format off
   QTest::addColumn<QSize>("screen");
   QTest::addColumn<QSize>("window");
   QTest::addColumn<QPoint>("place");
   QTest::newRow("even") << QSize(1920, 1080) << QSize(640, 520) << QPoint(640, 280);
   QTest::newRow("odd halves towards zero") << QSize(1025, 769) << QSize(640, 520) << QPoint(192, 124);
   QTest::newRow("larger than the screen") << QSize(600, 400) << QSize(640, 520) << QPoint(0, 0);
+  // clang-format on
 }
 
 void ApplicationTest::centredPosition() {

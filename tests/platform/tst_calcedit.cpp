@@ -91,22 +91,18 @@ void BringIn(EditHost &host, WayIn way, const QString &text) {
     // The item named by its shortcut, whatever the language of its caption.
     const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     const QList<QAction *> actions = menu->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(), [&](QAction *action) {
-      return action->text().endsWith(u'\t' + shortcut);
-    });
+    const auto paste = std::find_if(actions.begin(), actions.end(),
+                                    [&](QAction *action) { return action->text().endsWith(u'\t' + shortcut); });
     QVERIFY(paste != actions.end());
     (*paste)->trigger();
     menu->close();
     return;
   }
-  default:
-    break;
+  default: break;
   }
   host.Focus();
   switch (way) {
-  case Typing:
-    QTest::keyClicks(edit, text);
-    break;
+  case Typing: QTest::keyClicks(edit, text); break;
   case CtrlV:
     clipboard->setText(text);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -122,8 +118,7 @@ void BringIn(EditHost &host, WayIn way, const QString &text) {
     QApplication::sendEvent(edit, &commit);
     break;
   }
-  default:
-    break;
+  default: break;
   }
 }
 
@@ -209,6 +204,7 @@ private Q_SLOTS:
 };
 
 void CalcEditTest::readsText_data() {
+  // clang-format off
   QTest::addColumn<QString>("settings");
   QTest::addColumn<QString>("text");
   QTest::addColumn<double>("value");
@@ -242,6 +238,7 @@ void CalcEditTest::readsText_data() {
   QTest::newRow("en comma is not decimal") << "en" << "1,5" << 15.0;
   QTest::newRow("en grouped") << "en" << "5,000" << 5000.0;
   QTest::newRow("en empty") << "en" << "" << 0.0;
+  // clang-format on
 }
 
 void CalcEditTest::readsText() {
@@ -254,6 +251,7 @@ void CalcEditTest::readsText() {
 }
 
 void CalcEditTest::writesValue_data() {
+  // clang-format off
   QTest::addColumn<QString>("settings");
   QTest::addColumn<double>("value");
   QTest::addColumn<QString>("text");
@@ -275,6 +273,7 @@ void CalcEditTest::writesValue_data() {
   QTest::newRow("en grouped") << "en" << 5000.0 << "5,000";
   QTest::newRow("en decimals") << "en" << 1234567.891 << "1,234,567.89";
   QTest::newRow("en one decimal") << "en" << 1.2 << "1.2";
+  // clang-format on
 }
 
 void CalcEditTest::writesValue() {
@@ -308,6 +307,7 @@ void CalcEditTest::writesValueUnderACommaCLocale() {
 }
 
 void CalcEditTest::roundHalfEven_data() {
+  // clang-format off
   QTest::addColumn<double>("value");
   QTest::addColumn<double>("rounded");
 
@@ -318,6 +318,7 @@ void CalcEditTest::roundHalfEven_data() {
   QTest::newRow("below half") << 2.4999999 << 2.0;
   QTest::newRow("above half") << 2.5000001 << 3.0;
   QTest::newRow("beyond an int stays") << 1e300 << 1e300;
+  // clang-format on
 }
 
 void CalcEditTest::roundHalfEven() {
@@ -327,6 +328,7 @@ void CalcEditTest::roundHalfEven() {
 }
 
 void CalcEditTest::typingKeepsANumber_data() {
+  // clang-format off
   QTest::addColumn<QString>("settings");
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("text");
@@ -342,6 +344,7 @@ void CalcEditTest::typingKeepsANumber_data() {
   QTest::newRow("fr blank refused") << "fr" << "5 000" << "5000";
   QTest::newRow("en point") << "en" << "1.5" << "1.5";
   QTest::newRow("en comma is the group, refused") << "en" << "1,5" << "15";
+  // clang-format on
 }
 
 void CalcEditTest::typingKeepsANumber() {
@@ -396,6 +399,7 @@ void CalcEditTest::changeEventFollowsTheText() {
 }
 
 void CalcEditTest::everyWayInTakesANumber_data() {
+  // clang-format off
   QTest::addColumn<int>("way");
   QTest::addColumn<QString>("brought");
   QTest::addColumn<QString>("text");
@@ -414,6 +418,7 @@ void CalcEditTest::everyWayInTakesANumber_data() {
     QTest::addRow("%s, letters refused", name) << int(way) << "x1" << (typing ? "1" : "");
     QTest::addRow("%s, three decimals refused", name) << int(way) << "1,234" << (typing ? "1,23" : "");
   }
+  // clang-format on
 }
 
 void CalcEditTest::everyWayInTakesANumber() {
@@ -529,6 +534,7 @@ void CalcEditTest::focusFromWindowActivation() {
 }
 
 void CalcEditTest::calculator_data() {
+  // clang-format off
   QTest::addColumn<double>("start");
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("display");
@@ -548,6 +554,7 @@ void CalcEditTest::calculator_data() {
   QTest::newRow("divide by zero refused") << 1.5 << "1/0=" << "Erreur" << "1,5" << 0;
   QTest::newRow("overflow refused") << 1.5 << QStringLiteral("999999999999999*").repeated(22) + u'='
                                     << "Erreur" << "1,5" << 0;
+  // clang-format on
 }
 
 void CalcEditTest::calculator() {

@@ -165,9 +165,9 @@ void LedTest::neverBlinksEarly() {
     qint64 previous = started;
     for (qint64 stamp : ticks[i]->stamps) {
       QVERIFY2(stamp - previous >= interval, qPrintable(QStringLiteral("%1: %2 ns after the last, interval %3 ms")
-                                                             .arg(leds[i]->objectName())
-                                                             .arg(stamp - previous)
-                                                             .arg(leds[i]->Interval())));
+                                                            .arg(leds[i]->objectName())
+                                                            .arg(stamp - previous)
+                                                            .arg(leds[i]->Interval())));
       previous = stamp;
     }
   }

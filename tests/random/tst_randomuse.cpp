@@ -60,14 +60,10 @@ struct Panel {
 Panel PanelOf(int i) {
   TForm1 &f = *Form1;
   switch (i) {
-  case 0:
-    return {f.panel_triplo, f.Track_triplo, f.edit_triplo, f.led_triplo, nullptr, 500, 1};
-  case 1:
-    return {f.panel_afp, f.Track_afp, f.edit_afp, f.led_afp1, f.led_afp, 10, 10};
-  case 2:
-    return {f.panel_hcg, f.Track_hcg, f.edit_hcg, f.led_hcg1, f.led_hcg, 10, 10};
-  default:
-    return {f.panel_E3, f.Track_E3, f.edit_E3, f.led_e31, f.led_e3, 10, 10};
+  case 0: return {f.panel_triplo, f.Track_triplo, f.edit_triplo, f.led_triplo, nullptr, 500, 1};
+  case 1: return {f.panel_afp, f.Track_afp, f.edit_afp, f.led_afp1, f.led_afp, 10, 10};
+  case 2: return {f.panel_hcg, f.Track_hcg, f.edit_hcg, f.led_hcg1, f.led_hcg, 10, 10};
+  default: return {f.panel_E3, f.Track_E3, f.edit_E3, f.led_e31, f.led_e3, 10, 10};
   }
 }
 
@@ -322,10 +318,8 @@ private:
     }
     case 1: // many digits
       return QString::number(Below(9) + 1) + QString(10 + Below(20), QChar(u'0' + Below(10)));
-    case 2:
-      return QString();
-    case 3:
-      return QStringLiteral("-") + QString::number(Below(300) / 100.0);
+    case 2: return QString();
+    case 3: return QStringLiteral("-") + QString::number(Below(300) / 100.0);
     default: { // anything from number-like characters
       static const QString pool = QStringLiteral("0123456789,.-+ eE\u00A0\u202Fabc/");
       QString text;
@@ -484,11 +478,13 @@ private Q_SLOTS:
 };
 
 void RandomUseTest::randomUse_data() {
+  // clang-format off
   QTest::addColumn<unsigned>("seed");
   QTest::addColumn<int>("settings");
   QTest::addColumn<int>("actions");
   for (const RandomRun &run : kRuns)
     QTest::newRow(run.tag) << run.seed << int(run.settings) << run.actions;
+  // clang-format on
 }
 
 void RandomUseTest::randomUse() {

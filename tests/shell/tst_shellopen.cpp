@@ -136,6 +136,7 @@ void ShellOpenTest::SetEditorEntry(const QString &answer, const QByteArray &entr
 }
 
 void ShellOpenTest::shellOpenMakesOneRequest_data() {
+  // clang-format off
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("file");
   const QString address = QStringLiteral("http://www.orpha.net/consor/www/cgi-bin/Disease_Search.php?lng=FR"
@@ -145,6 +146,7 @@ void ShellOpenTest::shellOpenMakesOneRequest_data() {
   QTest::newRow("null text") << QString() << QStringLiteral("");
   QTest::newRow("blanks, quotes, accents") << QStringLiteral(" « d'un \"côté\" ; $(x) ")
                                            << QStringLiteral(" « d'un \"côté\" ; $(x) ");
+  // clang-format on
 }
 
 void ShellOpenTest::shellOpenMakesOneRequest() {
@@ -164,6 +166,7 @@ void ShellOpenTest::shellOpenMakesOneRequest() {
 }
 
 void ShellOpenTest::realCallPassesTheTextAsOneArgument_data() {
+  // clang-format off
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("parameters");
   QTest::addColumn<QStringList>("arguments");
@@ -178,6 +181,7 @@ void ShellOpenTest::realCallPassesTheTextAsOneArgument_data() {
   QTest::newRow("notepad.exe starts the text editor") << QStringLiteral("notepad.exe")
                                                       << QStringLiteral("triprofil.txt")
                                                       << QStringList{QStringLiteral("triprofil.txt")};
+  // clang-format on
 }
 
 void ShellOpenTest::realCallPassesTheTextAsOneArgument() {
@@ -207,6 +211,7 @@ void ShellOpenTest::realCallPassesTheTextAsOneArgument() {
 }
 
 void ShellOpenTest::commandForRequest_data() {
+  // clang-format off
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("parameters");
   QTest::addColumn<QString>("mimeAnswer");
@@ -268,6 +273,7 @@ void ShellOpenTest::commandForRequest_data() {
                                                << QByteArray("[Desktop Entry]\nName=Fake\n") << QString() << nothing;
   QTest::newRow("empty file: nothing") << QStringLiteral("") << QString() << QString() << QByteArray() << QString()
                                        << nothing;
+  // clang-format on
 }
 
 void ShellOpenTest::commandForRequest() {

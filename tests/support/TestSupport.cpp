@@ -88,21 +88,22 @@ QStringList VisibleState(TForm1 &f) {
     state << QStringLiteral("%1 \"%2\"").arg(edit->objectName(), edit->Text());
   for (TTrackBar *track : {f.Track_triplo, f.Track_afp, f.Track_hcg, f.Track_E3})
     state << QStringLiteral("%1 %2").arg(track->objectName()).arg(track->Position());
-  for (TJvCaptionPanel *panel : {f.panel_triplo, f.panel_afp, f.panel_hcg, f.panel_E3, f.panel_fauxpo,
-                                 f.panel_chromo, f.panel_malfo, f.panel_patho}) {
+  for (TJvCaptionPanel *panel : {f.panel_triplo, f.panel_afp, f.panel_hcg, f.panel_E3, f.panel_fauxpo, f.panel_chromo,
+                                 f.panel_malfo, f.panel_patho}) {
     // As a TColor reads: $00BBGGRR.
     const QString colour = QStringLiteral("%1").arg(quint32(panel->CaptionColor()), 8, 16, QChar(u'0')).toUpper();
     const QString shown = panel->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
     state << QStringLiteral("%1 bar $%2 %3").arg(panel->objectName(), colour, shown);
   }
-  for (TJvLED *led : {f.led_triplo, f.led_afp1, f.led_afp, f.led_hcg1, f.led_hcg, f.led_e31, f.led_e3,
-                      f.led_fauxpo, f.led_chromo, f.led_malfo, f.led_patho})
+  for (TJvLED *led : {f.led_triplo, f.led_afp1, f.led_afp, f.led_hcg1, f.led_hcg, f.led_e31, f.led_e3, f.led_fauxpo,
+                      f.led_chromo, f.led_malfo, f.led_patho})
     // A blinking LED's lit or unlit moment depends on the clock: left out.
-    state << (led->Active() ? led->objectName() + QStringLiteral(" blinking")
-                            : led->objectName() + (led->Status() ? QStringLiteral(" on steady") : QStringLiteral(" off steady")));
-  for (TCustomLabel *line : std::initializer_list<TCustomLabel *>{
-           f.label_fauxpo, f.cat_fauxpo, f.label_chromo, f.cat_chromo, f.label_malfo, f.cat_malfo, f.label_patho,
-           f.cat_patho})
+    state << (led->Active()
+                  ? led->objectName() + QStringLiteral(" blinking")
+                  : led->objectName() + (led->Status() ? QStringLiteral(" on steady") : QStringLiteral(" off steady")));
+  for (TCustomLabel *line :
+       std::initializer_list<TCustomLabel *>{f.label_fauxpo, f.cat_fauxpo, f.label_chromo, f.cat_chromo, f.label_malfo,
+                                             f.cat_malfo, f.label_patho, f.cat_patho})
     // The drawn font is read apart from the style: the two could part.
     state << QStringLiteral("%1 \"%2\" style %3%4")
                  .arg(line->objectName(), line->Caption())
@@ -115,8 +116,8 @@ QStringList VisibleState(TForm1 &f) {
   const QWidget *focus = f.focusWidget();
   QString focusName = QStringLiteral("none");
   if (focus)
-    focusName = focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
-                                              : focus->objectName();
+    focusName =
+        focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : focus->objectName();
   state << QStringLiteral("focus ") + focusName;
   return state;
 }

@@ -138,6 +138,7 @@ private Q_SLOTS:
 };
 
 void CaptionButtonsTest::helpTexts_data() {
+  // clang-format off
   QTest::addColumn<int>("panel");
   QTest::addColumn<QString>("title");
   QTest::addColumn<int>("length");
@@ -182,6 +183,7 @@ void CaptionButtonsTest::helpTexts_data() {
                                           "ORIGINE: Placenta",
                                           "",
                                           "NORMES: > 0,2 ZuZ"};
+  // clang-format on
 }
 
 void CaptionButtonsTest::helpTexts() {
@@ -249,6 +251,7 @@ void CaptionButtonsTest::captionBarShowsBothButtons() {
 }
 
 void CaptionButtonsTest::closeButton_data() {
+  // clang-format off
   QTest::addColumn<int>("panel");
   QTest::addColumn<double>("before"); // NaN: as at start
   QTest::addColumn<QString>("text");
@@ -273,6 +276,7 @@ void CaptionButtonsTest::closeButton_data() {
                                << true;
   QTest::newRow("estriol between steps") << int(Estriol) << 1.04 << "1" << 10 << 10 << 1 << 0
                                          << clActiveCaption << false;
+  // clang-format on
 }
 
 void CaptionButtonsTest::closeButton() {
@@ -372,7 +376,9 @@ void CaptionButtonsTest::closeButtonClosesNothing() {
 }
 
 void CaptionButtonsTest::helpButton_data() {
+  // clang-format off
   helpTexts_data();
+  // clang-format on
 }
 
 void CaptionButtonsTest::helpButton() {
@@ -426,10 +432,12 @@ void CaptionButtonsTest::helpButton() {
 }
 
 void CaptionButtonsTest::otherButtonsDoNothing_data() {
+  // clang-format off
   QTest::addColumn<int>("button");
   QTest::newRow("capMax") << int(capMax);
   QTest::newRow("capMin") << int(capMin);
   QTest::newRow("capRestore") << int(capRestore);
+  // clang-format on
 }
 
 void CaptionButtonsTest::otherButtonsDoNothing() {
@@ -448,6 +456,7 @@ void CaptionButtonsTest::otherButtonsDoNothing() {
 }
 
 void CaptionButtonsTest::clicksOnTheBarLeaveTheKeyboard_data() {
+  // clang-format off
   QTest::addColumn<QString>("clicked");
   QTest::addColumn<QString>("text");     // after typing 1, the click, then ",5"
   QTest::addColumn<QString>("keyboard"); // who has it in the end
@@ -457,6 +466,7 @@ void CaptionButtonsTest::clicksOnTheBarLeaveTheKeyboard_data() {
   QTest::newRow("high LED") << "led_afp" << "1,5" << "edit_afp";
   // The panel's own body takes the keyboard, and the keys then miss the edit.
   QTest::newRow("caption bar") << "bar" << "1" << "panel_afp";
+  // clang-format on
 }
 
 void CaptionButtonsTest::clicksOnTheBarLeaveTheKeyboard() {

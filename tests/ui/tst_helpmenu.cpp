@@ -7,11 +7,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
-#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -130,6 +130,7 @@ private Q_SLOTS:
 enum Trigger { HelpItem, IdeasItem, CtrlIInEdit, CtrlIOnSlider, CtrlIOnPanel };
 
 void HelpMenuTest::shellCalls_data() {
+  // clang-format off
   QTest::addColumn<int>("trigger");
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("parameters"); // null: none
@@ -140,6 +141,7 @@ void HelpMenuTest::shellCalls_data() {
   QTest::newRow("Ctrl+I in an edit") << int(CtrlIInEdit) << "notepad.exe" << "triprofil.txt";
   QTest::newRow("Ctrl+I on a slider") << int(CtrlIOnSlider) << "notepad.exe" << "triprofil.txt";
   QTest::newRow("Ctrl+I on a panel") << int(CtrlIOnPanel) << "notepad.exe" << "triprofil.txt";
+  // clang-format on
 }
 
 void HelpMenuTest::shellCalls() {
@@ -183,6 +185,7 @@ void HelpMenuTest::shellCalls() {
 }
 
 void HelpMenuTest::dateText_data() {
+  // clang-format off
   QTest::addColumn<QDateTime>("local");
   QTest::addColumn<QString>("settings");
   QTest::addColumn<QString>("text");
@@ -201,6 +204,7 @@ void HelpMenuTest::dateText_data() {
   QTest::newRow("English afternoon") << at(2021, 3, 7, 14, 5, 31) << "en" << "3/7/2021 2:05:30 PM";
   QTest::newRow("English noon") << at(2021, 3, 7, 12, 0, 0) << "en" << "3/7/2021 12:00:00 PM";
   QTest::newRow("English midnight") << at(2021, 3, 7, 0, 0, 0) << "en" << "3/7/2021";
+  // clang-format on
 }
 
 void HelpMenuTest::dateText() {
@@ -213,9 +217,11 @@ void HelpMenuTest::dateText() {
 }
 
 void HelpMenuTest::unobtainableDate_data() {
+  // clang-format off
   QTest::addColumn<QDateTime>("local");
   QTest::newRow("1979") << QDateTime(QDate(1979, 12, 31), QTime(23, 59, 59), Qt::UTC);
   QTest::newRow("2108") << QDateTime(QDate(2108, 1, 1), QTime(0, 0), Qt::UTC);
+  // clang-format on
 }
 
 void HelpMenuTest::unobtainableDate() {
@@ -231,6 +237,7 @@ void HelpMenuTest::unobtainableDate() {
 }
 
 void HelpMenuTest::localeFormats_data() {
+  // clang-format off
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("shortDate");
   QTest::addColumn<QString>("longTime");
@@ -244,6 +251,7 @@ void HelpMenuTest::localeFormats_data() {
   QTest::newRow("quoted text kept") << "fr_CA" << "yyyy-MM-dd" << "HH 'h' mm 'min' ss 's'"
                                     << "2021-03-07 14 h 05 min 30 s";
   QTest::newRow("the locale's own AM") << "ko_KR" << "yy. M. d." << "AP h시 m분 s초" << "21. 3. 7. 오후 2시 5분 30초";
+  // clang-format on
 }
 
 void HelpMenuTest::localeFormats() {
@@ -272,6 +280,7 @@ void HelpMenuTest::aboutTextCharacters() {
 }
 
 void HelpMenuTest::aboutBox_data() {
+  // clang-format off
   QTest::addColumn<QDateTime>("local");
   QTest::addColumn<QString>("settings");
   QTest::addColumn<QString>("dateText");
@@ -283,6 +292,7 @@ void HelpMenuTest::aboutBox_data() {
   QTest::newRow("English settings") << at(2021, 11, 23, 9, 41, 7) << "en" << "11/23/2021 9:41:06 AM";
   QTest::newRow("first date") << at(1980, 1, 1, 0, 0, 0) << "fr" << "01/01/1980";
   QTest::newRow("last date") << at(2107, 12, 31, 23, 59, 59) << "fr" << "31/12/2107 23:59:58";
+  // clang-format on
 }
 
 void HelpMenuTest::aboutBox() {
@@ -347,9 +357,11 @@ void HelpMenuTest::aboutBoxUsesOffsetInForceNow() {
 }
 
 void HelpMenuTest::aboutBoxDateOutOfRange_data() {
+  // clang-format off
   QTest::addColumn<QDateTime>("local");
   QTest::newRow("1979") << QDateTime(QDate(1979, 12, 31), QTime(23, 59, 59), Qt::UTC);
   QTest::newRow("2108") << QDateTime(QDate(2108, 1, 1), QTime(0, 0), Qt::UTC);
+  // clang-format on
 }
 
 void HelpMenuTest::aboutBoxDateOutOfRange() {
@@ -379,9 +391,11 @@ void HelpMenuTest::aboutBoxDateOutOfRange() {
 }
 
 void HelpMenuTest::aboutBoxKeepsItsFirstLineWhole_data() {
+  // clang-format off
   QTest::addColumn<int>("pixels");
   for (int pixels : {11, 12, 13, 15, 17})
     QTest::addRow("font of %d pixels", pixels) << pixels;
+  // clang-format on
 }
 
 void HelpMenuTest::aboutBoxKeepsItsFirstLineWhole() {
@@ -395,16 +409,17 @@ void HelpMenuTest::aboutBoxKeepsItsFirstLineWhole() {
   QVERIFY(programFile.SetLocal(QDateTime(QDate(2022, 6, 30), QTime(18, 30, 44), Qt::UTC)));
   int textWidth = 0, firstLineWidth = 0, textHeight = 0, lineSpacing = 0;
   QRect shown;
-  CatchBoxes([&] { window->Apropos1->Click(); }, QString(), [&](QMessageBox *box) {
-    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    QVERIFY(label);
-    textWidth = label->contentsRect().width();
-    textHeight = label->contentsRect().height();
-    firstLineWidth = label->fontMetrics().horizontalAdvance(kFirstLine);
-    lineSpacing = label->fontMetrics().lineSpacing();
-    shown = box->frameGeometry();
-    GrabWindow(box, QStringLiteral("about-box-%1px").arg(pixels));
-  });
+  CatchBoxes([&] { window->Apropos1->Click(); }, QString(),
+             [&](QMessageBox *box) {
+               auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+               QVERIFY(label);
+               textWidth = label->contentsRect().width();
+               textHeight = label->contentsRect().height();
+               firstLineWidth = label->fontMetrics().horizontalAdvance(kFirstLine);
+               lineSpacing = label->fontMetrics().lineSpacing();
+               shown = box->frameGeometry();
+               GrabWindow(box, QStringLiteral("about-box-%1px").arg(pixels));
+             });
   QApplication::setFont(saved);
   QVERIFY2(textWidth >= firstLineWidth, qPrintable(QStringLiteral("%1 < %2").arg(textWidth).arg(firstLineWidth)));
   // Its three lines: the first, an empty one, the date.

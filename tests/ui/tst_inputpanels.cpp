@@ -90,6 +90,7 @@ private Q_SLOTS:
 };
 
 void InputPanelsTest::sliderPosition_data() {
+  // clang-format off
   QTest::addColumn<int>("kind");
   QTest::addColumn<double>("value");
   QTest::addColumn<int>("position");
@@ -111,6 +112,7 @@ void InputPanelsTest::sliderPosition_data() {
   QTest::newRow("risk 0.5 held to 1") << int(Risk) << 0.5 << 1;
   QTest::newRow("risk beyond an int") << int(Risk) << 1e12 << 5000;
   QTest::newRow("risk far below") << int(Risk) << -1e12 << 1;
+  // clang-format on
 }
 
 void InputPanelsTest::sliderPosition() {
@@ -151,6 +153,7 @@ void InputPanelsTest::startState() {
 }
 
 void InputPanelsTest::feedback_data() {
+  // clang-format off
   QTest::addColumn<QString>("panel");
   QTest::addColumn<double>("before");
   QTest::addColumn<QString>("action");
@@ -171,6 +174,7 @@ void InputPanelsTest::feedback_data() {
                                           << clActiveCaption << 5;
   QTest::newRow("estriol at 10, write 0.14") << "estriol" << 1.0 << "write" << "0.14" << "0,1" << 1 << kOrange << 2;
   QTest::newRow("estriol at 1, write 0.14") << "estriol" << 0.1 << "write" << "0.14" << "0,14" << 1 << kOrange << 1;
+  // clang-format on
 }
 
 void InputPanelsTest::feedback() {
@@ -206,6 +210,7 @@ void InputPanelsTest::feedback() {
 }
 
 void InputPanelsTest::thresholds_data() {
+  // clang-format off
   QTest::addColumn<QString>("panel");
   QTest::addColumn<double>("value");
   QTest::addColumn<int>("caption");
@@ -236,6 +241,7 @@ void InputPanelsTest::thresholds_data() {
   QTest::newRow("estriol 0,21") << "estriol" << 0.21 << clActiveCaption << "";
   QTest::newRow("estriol 0,2") << "estriol" << 0.2 << kOrange << "led_e31";
   QTest::newRow("estriol 0,1") << "estriol" << 0.1 << kOrange << "led_e31";
+  // clang-format on
 }
 
 void InputPanelsTest::thresholds() {
@@ -275,12 +281,14 @@ void InputPanelsTest::thresholds() {
 }
 
 void InputPanelsTest::endOfDrag_data() {
+  // clang-format off
   QTest::addColumn<double>("value");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("runs");
 
   QTest::newRow("text of the step") << 1.2 << "1,2" << 0;
   QTest::newRow("between two steps") << 1.23 << "1,2" << 1;
+  // clang-format on
 }
 
 void InputPanelsTest::endOfDrag() {
@@ -305,6 +313,7 @@ void InputPanelsTest::endOfDrag() {
 }
 
 void InputPanelsTest::pasted_data() {
+  // clang-format off
   QTest::addColumn<QString>("panel");
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("text");
@@ -328,6 +337,7 @@ void InputPanelsTest::pasted_data() {
   QTest::newRow("AFP, emoji refused") << "AFP" << QStringLiteral("😀") << "" << 10;
   QTest::newRow("AFP, letters around a value refused") << "AFP" << "env 0,4 ZuZ" << "" << 10;
   QTest::newRow("AFP, three decimals refused") << "AFP" << "1,234" << "" << 10;
+  // clang-format on
 }
 
 void InputPanelsTest::pasted() {
@@ -369,9 +379,8 @@ void InputPanelsTest::calculatorRunsTheChain() {
 
 void InputPanelsTest::keyboardOrder() {
   MainWindow window;
-  const QStringList order = {"panel_hcg", "Track_hcg",    "edit_hcg",   "panel_afp", "edit_afp",
-                             "Track_afp", "panel_E3",     "Track_E3",   "edit_E3",   "panel_triplo",
-                             "Track_triplo", "edit_triplo"};
+  const QStringList order = {"panel_hcg", "Track_hcg", "edit_hcg", "panel_afp",    "edit_afp",     "Track_afp",
+                             "panel_E3",  "Track_E3",  "edit_E3",  "panel_triplo", "Track_triplo", "edit_triplo"};
   QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
   QStringList forward;
   for (int i = 0; i < order.size(); ++i) {

@@ -74,6 +74,7 @@ private Q_SLOTS:
 };
 
 void PresetsTest::presetShowsItsProfile_data() {
+  // clang-format off
   QTest::addColumn<QString>("item");
   QTest::addColumn<QString>("title");
   QTest::addColumn<QStringList>("texts"); // N, AFP, hCG, estriol as the edits hold them
@@ -124,6 +125,7 @@ void PresetsTest::presetShowsItsProfile_data() {
   QTest::newRow("SLO") << "SLO1" << "SLO" << QStringList{"700", "1", "1", "0,1"} << QList<double>{700, 1, 1, 0.1}
                        << QList<int>{700, 10, 10, 1} << QStringList{e, e, e, "lower"}
                        << QStringList{e, e, "Ichtyose X", e, "Syndrome de Smith-Lemli-Opitz (SLO)", "Echographie", e, e};
+  // clang-format on
 }
 
 void PresetsTest::presetShowsItsProfile() {
@@ -169,7 +171,7 @@ void PresetsTest::presetShowsItsProfile() {
     QCOMPARE(edits[i]->Value(), values[i]);
     QCOMPARE(tracks[i]->Position(), positions[i]);
     const QString &flag = flags[i];
-    const TColor colour = flag == QStringLiteral("upper")   ? clRed
+    const TColor colour = flag == QStringLiteral("upper")    ? clRed
                           : flag == QStringLiteral("lower")  ? kOrange
                           : flag == QStringLiteral("lowest") ? clBlack
                                                              : clActiveCaption;
@@ -198,10 +200,12 @@ void PresetsTest::presetShowsItsProfile() {
 }
 
 void PresetsTest::secondClickRunsNothing_data() {
+  // clang-format off
   QTest::addColumn<QString>("item");
   for (const char *item : {"Spina1", "T21", "RCIUT18T131", "HTARCIU1", "MFIURCIUMAPTRIPLOIDIEGG1", "MFIU1",
                            "RCIUT18T13TRIPLOIDIE1"})
     QTest::newRow(item) << QString::fromLatin1(item);
+  // clang-format on
 }
 
 void PresetsTest::secondClickRunsNothing() {
@@ -240,8 +244,8 @@ void PresetsTest::sloThreeTimesInARow() {
     whileCalled.append(f.Caption() + u'|' + f.edit_E3->Text() + u'|' + f.label_malfo->Caption());
   });
   const auto restore = qScopeGuard([] { SetShellHandler({}); });
-  const QString rule11[] = {QStringLiteral("Ichtyose X"), QString(), QStringLiteral("Syndrome de Smith-Lemli-Opitz (SLO)"),
-                            QStringLiteral("Echographie")};
+  const QString rule11[] = {QStringLiteral("Ichtyose X"), QString(),
+                            QStringLiteral("Syndrome de Smith-Lemli-Opitz (SLO)"), QStringLiteral("Echographie")};
   auto checkRule11AndFlag = [&] {
     QCOMPARE(f.label_chromo->Caption(), rule11[0]);
     QCOMPARE(f.cat_chromo->Caption(), rule11[1]);
@@ -318,12 +322,14 @@ void PresetsTest::resetAtTheDefaults() {
 }
 
 void PresetsTest::titleFromTheMenuByKeys_data() {
+  // clang-format off
   QTest::addColumn<int>("downs"); // from the first item of "Profils", past the separator
   QTest::addColumn<QString>("title");
   const char *titles[] = {"DFTN, Rein, Paroi Abdo", "T21", "RCIU, T18,T13", "HTA, TRIPLOIDIE",
                           "MFIU, RCIU, MAP, TRIPLOIDIE, GG", "MFIU", "RCIU,T18,T13, TRIPLOIDIE", "SLO"};
   for (int i = 0; i < 8; ++i)
     QTest::newRow(titles[i]) << i + 1 << QString::fromUtf8(titles[i]);
+  // clang-format on
 }
 
 void PresetsTest::titleFromTheMenuByKeys() {
@@ -361,10 +367,12 @@ void PresetsTest::resetDialog() {
 }
 
 void PresetsTest::resetDialogClosedAnyWay_data() {
+  // clang-format off
   QTest::addColumn<QString>("how");
   QTest::newRow("Enter on OK") << QStringLiteral("OK");
   QTest::newRow("Escape") << QStringLiteral("Escape");
   QTest::newRow("window closed") << QStringLiteral("close");
+  // clang-format on
 }
 
 void PresetsTest::resetDialogClosedAnyWay() {
@@ -376,8 +384,15 @@ void PresetsTest::resetDialogClosedAnyWay() {
   QVERIFY(seen.modal);
   QCOMPARE(seen.parent, &*window);
   const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
-  QVERIFY2(std::abs(seen.geometry.center().x() - screenCentre.x()) <= 1 && std::abs(seen.geometry.center().y() - screenCentre.y()) <= 1,
-           qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6").arg(seen.geometry.x()).arg(seen.geometry.y()).arg(seen.geometry.width()).arg(seen.geometry.height()).arg(screenCentre.x()).arg(screenCentre.y())));
+  QVERIFY2(std::abs(seen.geometry.center().x() - screenCentre.x()) <= 1 &&
+               std::abs(seen.geometry.center().y() - screenCentre.y()) <= 1,
+           qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6")
+                          .arg(seen.geometry.x())
+                          .arg(seen.geometry.y())
+                          .arg(seen.geometry.width())
+                          .arg(seen.geometry.height())
+                          .arg(screenCentre.x())
+                          .arg(screenCentre.y())));
   // The defaults were written and shown before the dialog came.
   QCOMPARE(seen.windowWhileShown, VisibleState(*window));
   QCOMPARE(window->Caption(), QStringLiteral("ZuZ"));

@@ -34,6 +34,7 @@ private Q_SLOTS:
 };
 
 void ReferencesTest::itemOpensItsAddress_data() {
+  // clang-format off
   QTest::addColumn<ItemField>("item");
   QTest::addColumn<QString>("pattern"); // the whole address, anchored
   auto exact = [](const QString &address) { return QRegularExpression::escape(address); };
@@ -71,6 +72,7 @@ void ReferencesTest::itemOpensItsAddress_data() {
                         "(?=[!-~]*(?i:marqueur))[!-~]+\\.pps");
   QTest::newRow("InfoBiomnis1") << &TForm1::InfoBiomnis1
                                 << exact(QStringLiteral("http://www.biomnis.com/referentiel/liendoc/precis/TRISOMIE-21.pdf"));
+  // clang-format on
 }
 
 void ReferencesTest::itemOpensItsAddress() {
@@ -103,6 +105,7 @@ void ReferencesTest::itemOpensItsAddress() {
 }
 
 void ReferencesTest::keyboardNavigationOpensTheAddress_data() {
+  // clang-format off
   QTest::addColumn<QList<int>>("keys"); // after Alt+B opened "Bibliographie"
   QTest::addColumn<ItemField>("item");
   const int down = Qt::Key_Down, right = Qt::Key_Right, enter = Qt::Key_Return;
@@ -110,6 +113,7 @@ void ReferencesTest::keyboardNavigationOpensTheAddress_data() {
                                  << &TForm1::mnu_SLO;
   QTest::newRow("CNGOF, CAT past the separator") << QList<int>{down, right, down, down, enter} << &TForm1::CAT1;
   QTest::newRow("Marqueurs, Info Biomnis") << QList<int>{down, down, right, down, enter} << &TForm1::InfoBiomnis1;
+  // clang-format on
 }
 
 void ReferencesTest::keyboardNavigationOpensTheAddress() {

@@ -83,12 +83,14 @@ private Q_SLOTS:
 };
 
 void ResultLineHoverTest::enterUnderlinesLeaveRestores_data() {
+  // clang-format off
   QTest::addColumn<QStringList>("typed");
   QTest::addColumn<QString>("text");
   QTest::newRow("design text") << QStringList{QString(), QString(), QString(), QString()} << QStringLiteral("Dgic");
   QTest::newRow("a diagnosis") << QStringList{"700", "3", "1", "1"}
                                << QStringLiteral("Spina, Anencéphalie, Laparoschosis, Omphalocèle");
   QTest::newRow("an empty line") << QStringList{"700", "1", "1", "1"} << QString();
+  // clang-format on
 }
 
 void ResultLineHoverTest::enterUnderlinesLeaveRestores() {
@@ -112,7 +114,7 @@ void ResultLineHoverTest::enterUnderlinesLeaveRestores() {
 
   // Passes in and out by every neighbour of the line; moving about on the
   // line changes nothing.
-  QWidget *const neighbours[] = {window->panel_malfo, window->led_malfo,    window->cat_malfo,
+  QWidget *const neighbours[] = {window->panel_malfo,  window->led_malfo,  window->cat_malfo,
                                  window->label_chromo, window->cat_chromo, window->Client()};
   for (int pass = 0; pass < 30; ++pass) {
     MoveOnto(line, QPoint(3 + pass * 8, 2 + pass % 12));
@@ -233,6 +235,7 @@ void ResultLineHoverTest::clickHandsEmptyHintToShell() {
 }
 
 void ResultLineHoverTest::othersChangeNothing_data() {
+  // clang-format off
   QTest::addColumn<QString>("target");
   QTest::addColumn<QPoint>("at");
   QTest::addColumn<int>("panelClicks"); // runs of panel_malfo's click handler; -1: not counted
@@ -248,6 +251,7 @@ void ResultLineHoverTest::othersChangeNothing_data() {
     QTest::newRow(QByteArray(panel) + " between its lines") << QString::fromLatin1(panel) << QPoint(130, 52)
                                                             << clicks;
   }
+  // clang-format on
 }
 
 void ResultLineHoverTest::othersChangeNothing() {
@@ -306,8 +310,9 @@ void ResultLineHoverTest::grabShowsUnderlinedLine() {
   QVERIFY2(!ruled.isEmpty(), "no underline drawn");
   // The rule lies under the text's baseline, within the line.
   const QFontMetrics metrics = line->fontMetrics();
-  QVERIFY2(ruled.front() >= metrics.ascent() - 1 && ruled.back() < line->height(),
-           qPrintable(QStringLiteral("rows %1..%2, ascent %3").arg(ruled.front()).arg(ruled.back()).arg(metrics.ascent())));
+  QVERIFY2(
+      ruled.front() >= metrics.ascent() - 1 && ruled.back() < line->height(),
+      qPrintable(QStringLiteral("rows %1..%2, ascent %3").arg(ruled.front()).arg(ruled.back()).arg(metrics.ascent())));
   // The other diagnosis lines stay without one.
   QVERIFY(RuledRows(hovered, client, window->label_chromo,
                     window->label_chromo->fontMetrics().horizontalAdvance(window->label_chromo->text()))

@@ -28,9 +28,9 @@ const Lines kRule2 = L(u"Métrorragies", u"", u"", u"", u"Spina, Anencéphalie, 
 const Lines kRule5 = L(u"", u"", u"", u"", u"", u"", u"Mort Foetale in Utéro (MFIU)", u"Echographie");
 const Lines kRule7 = L(u"Déficit congénital en AFP", u"Pas de conséquence foetale", u"T21", u"Caryotype",
                        u"Syndrôme de Williams", u"Echo Cardio", u"", u"");
-const Lines kRule9 = L(u"Jumeaux, Ins.Rénale Mater.", u"Echographie, Biologie",
-                       u"Triploidie, Turner (45 X0), Placenta (T16)", u"Caryotype", u"Môle", u"Echographie",
-                       u"HTA,HELLP,LUPUS", u"Echographie, Biométrie, Dopplers Art.U, Biologie");
+const Lines kRule9 =
+    L(u"Jumeaux, Ins.Rénale Mater.", u"Echographie, Biologie", u"Triploidie, Turner (45 X0), Placenta (T16)",
+      u"Caryotype", u"Môle", u"Echographie", u"HTA,HELLP,LUPUS", u"Echographie, Biométrie, Dopplers Art.U, Biologie");
 const Lines kRule10 =
     L(u"", u"", u"T18,T13,Triploidie", u"Caryotype", u"", u"", u"RCIU", u"Echographie, Biométrie, Dopplers");
 const Lines kRule11 = L(u"", u"", u"Ichtyose X", u"", u"Syndrome de Smith-Lemli-Opitz (SLO)", u"Echographie", u"", u"");
@@ -124,6 +124,7 @@ void ResultPanelsTest::startShowsDesignTexts() {
 }
 
 void ResultPanelsTest::typedValues_data() {
+  // clang-format off
   QTest::addColumn<QStringList>("typed"); // risk, AFP, hCG, estriol; empty: left alone
   QTest::addColumn<Lines>("lines");
   QTest::addColumn<QList<bool>>("blinking");
@@ -144,6 +145,7 @@ void ResultPanelsTest::typedValues_data() {
                                                     << QList<bool>{false, true, true, false};
   QTest::newRow("700/3/1/1 rule 2") << QStringList{"700", "3", "1", "1"} << kRule2
                                     << QList<bool>{true, false, true, false};
+  // clang-format on
 }
 
 void ResultPanelsTest::typedValues() {
@@ -339,6 +341,7 @@ void ResultPanelsTest::grabShowsLedColoursAndLines() {
 // The link-label lines read "<" as the start of a tag running to ">" and drop
 // line breaks; the program's own texts hold none of these.
 void ResultPanelsTest::linkLineMarkup_data() {
+  // clang-format off
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("shown");
   QTest::newRow("plain") << QStringLiteral("Echographie, Biométrie") << QStringLiteral("Echographie, Biométrie");
@@ -346,6 +349,7 @@ void ResultPanelsTest::linkLineMarkup_data() {
   QTest::newRow("line breaks") << QStringLiteral("a\r\nb\rc\nd") << QStringLiteral("abcd");
   QTest::newRow("unclosed tag") << QStringLiteral("T21 <suite") << QStringLiteral("T21 ");
   QTest::newRow("lone closing") << QStringLiteral("a > b") << QStringLiteral("a > b");
+  // clang-format on
 }
 
 void ResultPanelsTest::linkLineMarkup() {

@@ -26,9 +26,7 @@ struct FreeReply {
 };
 template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_connection_t *Connection() {
-  return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
+xcb_connection_t *Connection() { return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
 
 xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root; }
 
@@ -91,8 +89,7 @@ void MoveAsTheUser(QWidget *window, QPoint to) {
   request.data.data32[0] = XCB_GRAVITY_NORTH_WEST | 1 << 8 | 1 << 9 | 2 << 12;
   request.data.data32[1] = uint32_t(to.x());
   request.data.data32[2] = uint32_t(to.y());
-  xcb_send_event(Connection(), false, Root(),
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+  xcb_send_event(Connection(), false, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char *>(&request));
   xcb_flush(Connection());
 }
@@ -106,9 +103,11 @@ private Q_SLOTS:
 };
 
 void WindowPlacementTest::outerWindowIsCentredThenStaysWherePut_data() {
+  // clang-format off
   QTest::addColumn<bool>("frameRequest");
   QTest::newRow("frame told before mapping") << true;
   QTest::newRow("frame known only after mapping") << false;
+  // clang-format on
 }
 
 void WindowPlacementTest::outerWindowIsCentredThenStaysWherePut() {
