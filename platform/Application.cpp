@@ -4,6 +4,7 @@
 #include "Application.h"
 
 #include "Forms.h"
+#include "Guard.h"
 #include "MessageForm.h"
 #include "SysUtils.h"
 

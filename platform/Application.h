@@ -3,7 +3,6 @@
 // message box, and the error box in which it reports an error that escapes a
 // handler.
 
-#include "Guard.h"
 #include "Types.h"
 
 #include <QPointer>

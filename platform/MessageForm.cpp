@@ -95,27 +95,27 @@ private:
 };
 } // namespace
 
-int ShowBox(QWidget *owner, const TBox &spec) {
+int ShowBox(QWidget *owner, const TBox &message) {
   const KeyboardKeeper keyboard;
-  MessageForm box(owner, spec.place);
-  box.setWindowTitle(spec.title);
-  box.setIcon(spec.icon);
-  box.setTextFormat(Qt::PlainText);
-  box.setText(DisplayText(spec.text));
+  MessageForm form(owner, message.place);
+  form.setWindowTitle(message.title);
+  form.setIcon(message.icon);
+  form.setTextFormat(Qt::PlainText);
+  form.setText(DisplayText(message.text));
   QList<std::pair<QAbstractButton *, int>> results;
-  for (const TBoxChoice &choice : spec.choices) {
+  for (const TBoxChoice &choice : message.choices) {
     const ButtonLook look = LookOf(choice.button);
-    QPushButton *button = box.addButton(look.text, look.role);
+    QPushButton *button = form.addButton(look.text, look.role);
     results.append({button, choice.result});
-    if (!box.defaultButton())
-      box.setDefaultButton(button);
+    if (!form.defaultButton())
+      form.setDefaultButton(button);
   }
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  form.setWindowModality(Qt::ApplicationModal);
+  form.exec();
   for (const auto &[button, result] : results)
-    if (box.clickedButton() == button)
+    if (form.clickedButton() == button)
       return result;
-  return spec.closedResult;
+  return message.closedResult;
 }
 
 QString DisplayText(const QString &text) {
