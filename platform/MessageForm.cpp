@@ -93,6 +93,13 @@ private:
 
   TBoxPlace place_;
 };
+// A text as a box shows it: a lone carriage return breaks the line.
+QString DisplayText(const QString &text) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(u'\r', u'\n');
+  return shown;
+}
 } // namespace
 
 int ShowBox(QWidget *owner, const TBox &message) {
@@ -116,11 +123,4 @@ int ShowBox(QWidget *owner, const TBox &message) {
     if (form.clickedButton() == button)
       return result;
   return message.closedResult;
-}
-
-QString DisplayText(const QString &text) {
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  shown.replace(u'\r', u'\n');
-  return shown;
 }

@@ -39,6 +39,3 @@ struct TBox {
 // that closed it. When it closes, the window and the control that had the
 // keyboard have it again.
 int ShowBox(QWidget *owner, const TBox &box);
-
-// A text as a box shows it: a lone carriage return breaks the line.
-QString DisplayText(const QString &text);
