@@ -1,7 +1,8 @@
-// Fuzzes the calculator edit's parse (TextValue) and format (ValueText,
-// FormatFloat) in French and English settings: nothing crashes, no value is
-// ever non-finite, and a parsed value formatted and parsed again gives the
-// same value to two decimals.
+// Fuzzes the calculator edit's parse (TextValue), format (ValueText,
+// FormatFloat) and number check (TakenText) in French and English settings:
+// nothing crashes, no value is ever non-finite, a parsed value formatted and
+// parsed again gives the same value to two decimals, and a text that the
+// check lets stand reads as the number it shows.
 //
 // Input: one byte choosing the settings (bit 0: English) and the mode
 // (bits 1-2: 0 or 3 a text to parse, 1 a double's 8 bytes to format, 2 a
@@ -10,6 +11,7 @@
 #include "JvCalcEdit.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,12 +19,7 @@
 #include <cstring>
 
 namespace {
-TFormatSettings French() {
-  TFormatSettings s;
-  s.DecimalSeparator = u',';
-  s.ThousandSeparator = QChar(0x00A0);
-  return s;
-}
+TFormatSettings French() { return TFormatSettings::FromLocale(QLocale(QLocale::French, QLocale::France)); }
 
 TFormatSettings English() {
   TFormatSettings s;
@@ -60,9 +57,29 @@ void CheckRoundTrip(const QString &source, double value, const TFormatSettings &
          TJvCalcEdit::TextValue(second, settings));
 }
 
+// A text that the number check lets stand, typed or brought in, reads as the
+// number it shows: its digits, without the blanks between them.
+void CheckShownNumber(const QString &text, const TFormatSettings &settings) {
+  QString plain;
+  for (QChar c : text)
+    if (c.category() != QChar::Separator_Space && c != settings.ThousandSeparator)
+      plain.append(c);
+  double shown = 0.0;
+  const bool digits = std::any_of(plain.begin(), plain.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (digits && !TryTextToFloat(plain, shown, settings))
+    Fail("a text let stand holds no number a double can hold", text, 0, plain, 0);
+  const double read = TJvCalcEdit::TextValue(text, settings);
+  if (read != shown)
+    Fail("a text let stand does not read as the number it shows", text, shown, plain, read);
+}
+
 void CheckText(const QString &text, const TFormatSettings &settings) {
   const double value = TJvCalcEdit::TextValue(text, settings);
-  TJvCalcEdit::AcceptsTyped(text, settings);
+  if (TJvCalcEdit::AcceptsTyped(text, settings))
+    CheckShownNumber(text, settings);
+  using Source = TJvCalcEdit::TChangeSource;
+  if (const std::optional<QString> taken = TJvCalcEdit::TakenText(QString(), text, Source::Other, settings))
+    CheckShownNumber(*taken, settings);
   CheckRoundTrip(text, value, settings);
 }
 

@@ -8,13 +8,16 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,22 +27,58 @@ bool KeepsMode(Qt::FocusReason reason) {
   return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
-// The number check that every change the user makes to the text goes
-// through, whatever brought it: a key, a paste (keys, menu or the X
-// selection's middle click), an input method's commit, an undo. A text that
-// is no number in the making is refused and the edit keeps what it had.
-class TypedNumber : public QValidator {
+// The number check that every change of the line edit's text goes through
+// (a key, a paste, an input method, undo and redo, an accessibility tool):
+// a refused change leaves the text as it was. It never rewrites a text, which
+// would lose the undo history: what a change brings is put right before it
+// reaches the line edit.
+class NumberCheck : public QValidator {
 public:
-  using QValidator::QValidator;
-  State validate(QString &text, int &) const override {
-    text = TJvCalcEdit::WithDecimalSeparator(text);
-    return TJvCalcEdit::AcceptsTyped(text) ? Acceptable : Invalid;
+  explicit NumberCheck(TJvCalcEdit *edit, std::function<bool(const QString &)> admits)
+      : QValidator(edit), admits_(std::move(admits)) {}
+  State validate(QString &text, int &) const override { return admits_(text) ? Acceptable : Invalid; }
+
+private:
+  std::function<bool(const QString &)> admits_;
+};
+
+// A blank that may group digits: any Unicode space, and the locale's
+// thousands separator (a comma in English).
+bool IsGroupMark(QChar c, const TFormatSettings &settings) {
+  return c.category() == QChar::Separator_Space || c == settings.ThousandSeparator;
+}
+
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Whether the number in a text, once its group marks are gone, fits in a
+// double; a text without a digit is a number in the making and fits.
+bool FitsADouble(const QString &text, const TFormatSettings &settings) {
+  QString plain;
+  plain.reserve(text.size());
+  bool digits = false;
+  for (QChar c : text) {
+    if (IsGroupMark(c, settings))
+      continue;
+    digits = digits || IsDigit(c);
+    plain.append(c);
   }
+  double value = 0.0;
+  return !digits || TryTextToFloat(plain, value, settings);
+}
+
+// Sets which rule the number check applies for the time of one event.
+class SourceScope {
+public:
+  SourceScope(TJvCalcEdit::TChangeSource &source, TJvCalcEdit::TChangeSource now) : source_(source) { source_ = now; }
+  ~SourceScope() { source_ = TJvCalcEdit::TChangeSource::Other; }
+
+private:
+  TJvCalcEdit::TChangeSource &source_;
 };
 } // namespace
 
 TJvCalcEdit::TJvCalcEdit(QWidget *parent) : QLineEdit(parent) {
-  setValidator(new TypedNumber(this));
+  setValidator(new NumberCheck(this, [this](const QString &text) { return Admits(text); }));
   // The edit takes no drops.
   setAcceptDrops(false);
   button_ = new QToolButton(this);
@@ -49,10 +88,7 @@ TJvCalcEdit::TJvCalcEdit(QWidget *parent) : QLineEdit(parent) {
   button_->setAccessibleName(QStringLiteral("Calculatrice"));
   setTextMargins(0, 0, ButtonWidth(), 0);
   QObject::connect(button_, &QToolButton::clicked, this, [this] { DropDown(); });
-  QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-    if (!showing_)
-      UserChangedText(text);
-  });
+  QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { TextChanged(text); });
   ShowDisplay();
 }
 
@@ -86,15 +122,20 @@ double TJvCalcEdit::TextValue(const QString &text, const TFormatSettings &settin
   return value;
 }
 
+QString TJvCalcEdit::Inserted(const QString &text, const TFormatSettings &settings) {
+  return WithDecimalSeparator(text.trimmed(), settings);
+}
+
 bool TJvCalcEdit::AcceptsTyped(const QString &text, const TFormatSettings &settings) {
-  // [+|-]digits[separator[digit[digit]]], thousands separators anywhere. A
-  // scan, not a pattern: every display the edit writes passes through here.
+  // [+|-]digits[separator[digit[digit]]], group marks anywhere (a key
+  // brings none, but one may delete the digit beside one). A scan, not a
+  // pattern: it runs on every key.
   bool first = true;
   int decimals = -1; // none until the decimal separator
   for (QChar c : text) {
-    if (c == settings.ThousandSeparator)
+    if (IsGroupMark(c, settings))
       continue;
-    if (c >= u'0' && c <= u'9') {
+    if (IsDigit(c)) {
       if (decimals >= 0 && ++decimals > 2)
         return false;
     } else if (c == settings.DecimalSeparator && decimals < 0) {
@@ -104,7 +145,55 @@ bool TJvCalcEdit::AcceptsTyped(const QString &text, const TFormatSettings &setti
     }
     first = false;
   }
-  return true;
+  return FitsADouble(text, settings);
+}
+
+bool TJvCalcEdit::AcceptsBrought(const QString &text, const TFormatSettings &settings) {
+  // [+|-]digits[separator digits], where group marks stand only between two
+  // digits; any part may still be missing, as in a text being typed, which
+  // undo may bring back.
+  bool decimal = false;
+  bool afterDigit = false; // the last character that was no group mark is a digit
+  bool inGroupMarks = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (IsDigit(c)) {
+      afterDigit = true;
+      inGroupMarks = false;
+    } else if (IsGroupMark(c, settings)) {
+      if (!afterDigit)
+        return false;
+      inGroupMarks = true;
+    } else if (inGroupMarks) {
+      return false;
+    } else if (c == settings.DecimalSeparator && !decimal) {
+      decimal = true;
+      afterDigit = false;
+    } else if (!((c == u'+' || c == u'-') && i == 0)) {
+      return false;
+    } else {
+      afterDigit = false;
+    }
+  }
+  return !inGroupMarks && FitsADouble(text, settings);
+}
+
+std::optional<QString> TJvCalcEdit::TakenText(const QString &before, const QString &after, TChangeSource source,
+                                              const TFormatSettings &settings) {
+  if (source == TChangeSource::Key)
+    return AcceptsTyped(after, settings) ? std::optional<QString>(after) : std::nullopt;
+  // What the change inserted lies between what the two texts share at their
+  // start and at their end.
+  const qsizetype shortest = std::min(before.size(), after.size());
+  qsizetype start = 0;
+  while (start < shortest && before[start] == after[start])
+    ++start;
+  qsizetype end = 0;
+  while (end < shortest - start && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+    ++end;
+  const QString taken =
+      after.left(start) + Inserted(after.mid(start, after.size() - start - end), settings) + after.right(end);
+  return AcceptsBrought(taken, settings) ? std::optional<QString>(taken) : std::nullopt;
 }
 
 double TJvCalcEdit::Value() {
@@ -143,12 +232,50 @@ void TJvCalcEdit::ShowDisplay() {
   ShowText(FormatFloat(displayFormat_, lastValue_));
 }
 
+bool TJvCalcEdit::Admits(const QString &text) const {
+  // The edit's own writes need no check.
+  return showing_ || TakenText(shown_, text, source_).has_value();
+}
+
+void TJvCalcEdit::TextChanged(const QString &text) {
+  if (showing_) {
+    shown_ = text;
+    return;
+  }
+  // Every change the line edit lets through was checked, except one made
+  // by a call that sets its text directly (an accessibility tool's set or
+  // insert): that one is checked here, and put right or undone.
+  const std::optional<QString> taken = TakenText(shown_, text, source_);
+  if (!taken || *taken == shown_) {
+    ShowText(shown_);
+    return;
+  }
+  ShowText(*taken);
+  shown_ = *taken;
+  UserChangedText(*taken);
+}
+
 void TJvCalcEdit::UserChangedText(const QString &text) {
   text_ = text;
+  // Only an accessibility tool changes the text of an edit that shows its
+  // display: the display then shows the new value.
+  if (!editing_)
+    lastValue_ = TextValue(text_);
   Guard([this] {
     if (OnChange)
       OnChange(this);
   });
+  if (!editing_)
+    ShowDisplay();
+}
+
+void TJvCalcEdit::Paste(QClipboard::Mode mode) {
+  if (isReadOnly())
+    return;
+  const QString brought = QGuiApplication::clipboard()->text(mode);
+  if (brought.isEmpty() && !hasSelectedText())
+    return;
+  insert(Inserted(brought));
 }
 
 void TJvCalcEdit::keyPressEvent(QKeyEvent *event) {
@@ -174,17 +301,50 @@ void TJvCalcEdit::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
-  // A key that brings the thousands separator is refused: grouping is the
-  // edit's own. Every other text goes to the line edit and through the
-  // number check.
-  const QString typed = event->text();
-  const bool printable = !typed.isEmpty() && typed.front() >= u' ' && typed.front() != QChar(0x7F);
-  if (printable && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-      typed.contains(FormatSettings.ThousandSeparator)) {
+  if (event->matches(QKeySequence::Paste)) {
+    // Ctrl+Shift+Insert pastes the X selection, where there is one.
+    const bool selection = QGuiApplication::clipboard()->supportsSelection() && event->key() == Qt::Key_Insert &&
+                           mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    Paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
     event->accept();
     return;
   }
+  if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  // A typed "." or "," enters the decimal separator; a key that brings a
+  // blank or the thousands separator is refused: grouping is the edit's own.
+  const QString typed = event->text();
+  const bool printable = !typed.isEmpty() && typed.front() >= u' ' && typed.front() != QChar(0x7F);
+  if (printable && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    const QString entered = WithDecimalSeparator(typed);
+    if (std::any_of(entered.begin(), entered.end(), [](QChar c) { return IsGroupMark(c, FormatSettings); })) {
+      event->accept();
+      return;
+    }
+    if (entered != typed) {
+      QKeyEvent key(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                    event->nativeModifiers(), entered, event->isAutoRepeat(), event->count());
+      const SourceScope scope(source_, TChangeSource::Key);
+      QLineEdit::keyPressEvent(&key);
+      event->setAccepted(key.isAccepted());
+      return;
+    }
+  }
+  const SourceScope scope(source_, TChangeSource::Key);
   QLineEdit::keyPressEvent(event);
+}
+
+void TJvCalcEdit::inputMethodEvent(QInputMethodEvent *event) {
+  if (event->commitString().isEmpty()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent commit(event->preeditString(), event->attributes());
+  commit.setCommitString(Inserted(event->commitString()), event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&commit);
+  event->setAccepted(commit.isAccepted());
 }
 
 // A click, a middle-click paste or the context menu on an edit that shows its
@@ -195,9 +355,26 @@ void TJvCalcEdit::mousePressEvent(QMouseEvent *event) {
   QLineEdit::mousePressEvent(event);
 }
 
+void TJvCalcEdit::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    Paste(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
 void TJvCalcEdit::contextMenuEvent(QContextMenuEvent *event) {
   StartEditing();
-  QLineEdit::contextMenuEvent(event);
+  QMenu *menu = createStandardContextMenu();
+  // Its paste brings the text in as every paste does.
+  if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 void TJvCalcEdit::dragEnterEvent(QDragEnterEvent *event) { event->ignore(); }

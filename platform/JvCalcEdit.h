@@ -6,7 +6,10 @@
 #include "SysUtils.h"
 #include "Types.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+
+#include <optional>
 
 class QToolButton;
 class TJvCalculatorPopup;
@@ -34,9 +37,28 @@ public:
   // (0 for a number too large for a double, never an infinity).
   static QString ValueText(double value, const TFormatSettings &settings = FormatSettings);
   static double TextValue(const QString &text, const TFormatSettings &settings = FormatSettings);
-  // Whether a typed text may stand: a number in the making with at most
-  // two decimals.
+
+  // What brought a change of the text: a typed key (Backspace, Delete and a
+  // cut by key included), or anything else: a paste, an input method, undo
+  // and redo, an accessibility tool.
+  enum class TChangeSource { Key, Other };
+  // The text that a change from `before` to `after` leaves, or none when the
+  // change is refused. A key may leave a number in the making with at most
+  // two decimals, and brings no group blank. Anything else has the blanks
+  // and line breaks at the two ends of what it inserted dropped, "." and ","
+  // entered as the decimal separator, and may then leave a sign, digits
+  // with blanks only between digits and at most one decimal separator, any
+  // number of decimals. Either way the number must fit in a double, so that
+  // the value read is always the number shown.
+  static std::optional<QString> TakenText(const QString &before, const QString &after, TChangeSource source,
+                                          const TFormatSettings &settings = FormatSettings);
+  // Whether a typed text may stand (the rule for keys above).
   static bool AcceptsTyped(const QString &text, const TFormatSettings &settings = FormatSettings);
+  // Whether a text brought in otherwise may stand (the rule for the rest).
+  static bool AcceptsBrought(const QString &text, const TFormatSettings &settings = FormatSettings);
+  // What a paste or an input method inserts: its two ends without blanks or
+  // line breaks, "." and "," as the decimal separator.
+  static QString Inserted(const QString &text, const TFormatSettings &settings = FormatSettings);
   // A text with "." and "," as the decimal separator, each where it is not
   // the thousands separator.
   static QString WithDecimalSeparator(QString text, const TFormatSettings &settings = FormatSettings);
@@ -50,7 +72,9 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void inputMethodEvent(QInputMethodEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dragMoveEvent(QDragMoveEvent *event) override;
@@ -64,10 +88,17 @@ private:
   void StartEditing();
   void ShowText(const QString &shown);
   void ShowDisplay();
+  // Whether the number check lets the line edit's text become `text`.
+  bool Admits(const QString &text) const;
+  void TextChanged(const QString &text);
   void UserChangedText(const QString &text);
+  // Inserts the clipboard's (or the X selection's) text as a paste brings it.
+  void Paste(QClipboard::Mode mode);
   void AcceptCalculator(double value);
 
   QString text_;
+  QString shown_; // what the line edit holds, before a change is checked
+  TChangeSource source_ = TChangeSource::Other;
   double lastValue_ = 0.0;
   bool showing_ = false; // a change of the shown text made by the edit itself
   bool editing_ = false; // with the focus: the text shows, left-aligned

@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -22,11 +23,6 @@
 #include <string>
 
 namespace {
-const QChar kNbsp(0x00A0);
-
-// A French number with its groups shown by blanks in the source.
-QString Fr(const char *text) { return QString::fromUtf8(text).replace(u' ', kNbsp); }
-
 TFormatSettings SettingsNamed(const QString &name) { return name == u"fr" ? FrenchSettings() : EnglishSettings(); }
 
 // A shown, active window holding one calculator edit and a plain edit to
@@ -69,8 +65,28 @@ struct EditHost {
   }
 };
 
-// The ways text comes into an edit, each as the user brings it.
-enum WayIn { Typing, CtrlV, ShiftInsert, MenuPaste, MiddleClick, InputMethod };
+// A key whose text is a whole string (an emoji comes as two UTF-16 units).
+void TypeText(QWidget *widget, const QString &text) {
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+// The ways text comes into an edit, each as the user or a tool brings it.
+enum WayIn {
+  Typing,
+  CtrlV,
+  ShiftInsert,
+  CtrlShiftInsert, // the X selection
+  MenuPaste,
+  MiddleClick, // the X selection
+  InputMethod,
+  AccessibleSet,    // a screen reader sets the whole text
+  AccessibleInsert, // an on-screen keyboard inserts at the cursor
+};
+
+bool NeedsXSelection(WayIn way) { return way == CtrlShiftInsert || way == MiddleClick; }
 
 void BringIn(EditHost &host, WayIn way, const QString &text) {
   TJvCalcEdit *edit = host.edit;
@@ -102,7 +118,15 @@ void BringIn(EditHost &host, WayIn way, const QString &text) {
   }
   host.Focus();
   switch (way) {
-  case Typing: QTest::keyClicks(edit, text); break;
+  case Typing:
+    // Qt Test knows the keys of printable ASCII characters only.
+    for (QChar c : text) {
+      if (c >= u' ' && c.unicode() < 127)
+        QTest::keyClicks(edit, QString(c));
+      else
+        TypeText(edit, QString(c));
+    }
+    break;
   case CtrlV:
     clipboard->setText(text);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -111,6 +135,10 @@ void BringIn(EditHost &host, WayIn way, const QString &text) {
     clipboard->setText(text);
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
     break;
+  case CtrlShiftInsert:
+    clipboard->setText(text, QClipboard::Selection);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+    break;
   case InputMethod: {
     // What an input method sends once a dead key or a compose sequence is done.
     QInputMethodEvent commit;
@@ -118,16 +146,14 @@ void BringIn(EditHost &host, WayIn way, const QString &text) {
     QApplication::sendEvent(edit, &commit);
     break;
   }
+  case AccessibleSet:
+    QAccessible::queryAccessibleInterface(edit)->setText(QAccessible::Value, edit->text() + text);
+    break;
+  case AccessibleInsert:
+    QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->insertText(edit->cursorPosition(), text);
+    break;
   default: break;
   }
-}
-
-// A key whose text is a whole string (an emoji comes as two UTF-16 units).
-void TypeText(QWidget *widget, const QString &text) {
-  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-  QApplication::sendEvent(widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
-  QApplication::sendEvent(widget, &release);
 }
 
 // The C library's number locale of a desktop with a decimal comma (French,
@@ -194,6 +220,10 @@ private Q_SLOTS:
   void changeEventFollowsTheText();
   void everyWayInTakesANumber_data();
   void everyWayInTakesANumber();
+  void broughtText_data();
+  void broughtText();
+  void undoAndRedo();
+  void accessibleChangeWithoutFocus();
   void takesNoDrop();
   void focusReformatsWithoutChange();
   void escapeRestoresLastValue();
@@ -211,7 +241,7 @@ void CalcEditTest::readsText_data() {
 
   QTest::newRow("fr comma") << "fr" << "1,5" << 1.5;
   QTest::newRow("fr point reads as comma") << "fr" << "1.5" << 1.5;
-  QTest::newRow("fr grouped") << "fr" << Fr("5 000") << 5000.0;
+  QTest::newRow("fr grouped") << "fr" << FrenchGroups("5 000") << 5000.0;
   QTest::newRow("fr plain blank dropped") << "fr" << "5 000" << 5000.0;
   QTest::newRow("fr trailing blanks") << "fr" << "2,25  " << 2.25;
   QTest::newRow("fr negative") << "fr" << "-2,5" << -2.5;
@@ -262,12 +292,12 @@ void CalcEditTest::writesValue_data() {
   QTest::newRow("fr two decimals") << "fr" << 0.14 << "0,14";
   QTest::newRow("fr half") << "fr" << 3.5 << "3,5";
   QTest::newRow("fr whole") << "fr" << 2.0 << "2";
-  QTest::newRow("fr grouped") << "fr" << 5000.0 << Fr("5 000");
+  QTest::newRow("fr grouped") << "fr" << 5000.0 << FrenchGroups("5 000");
   QTest::newRow("fr two groups, cut decimals")
-      << "fr" << 1234567.891 << Fr("1 234 567,89");
+      << "fr" << 1234567.891 << FrenchGroups("1 234 567,89");
   QTest::newRow("fr third decimal rounds down") << "fr" << 1.234 << "1,23";
   QTest::newRow("fr third decimal rounds up") << "fr" << 1.235 << "1,24";
-  QTest::newRow("fr rounds into the integer") << "fr" << 999.999 << Fr("1 000");
+  QTest::newRow("fr rounds into the integer") << "fr" << 999.999 << FrenchGroups("1 000");
   QTest::newRow("fr small nonzero shows 0") << "fr" << 0.004 << "0";
   QTest::newRow("fr negative") << "fr" << -1.5 << "-1,5";
   QTest::newRow("en grouped") << "en" << 5000.0 << "5,000";
@@ -401,40 +431,165 @@ void CalcEditTest::changeEventFollowsTheText() {
 void CalcEditTest::everyWayInTakesANumber_data() {
   // clang-format off
   QTest::addColumn<int>("way");
+  QTest::addColumn<double>("start"); // written first; the cursor then stands at the text's start
   QTest::addColumn<QString>("brought");
   QTest::addColumn<QString>("text");
 
-  const std::pair<WayIn, const char *> ways[] = {{Typing, "typing"},           {CtrlV, "Ctrl+V"},
-                                                 {ShiftInsert, "Shift+Insert"}, {MenuPaste, "context menu paste"},
-                                                 {MiddleClick, "middle click"}, {InputMethod, "input method"}};
+  const QChar narrow = FrenchSettings().ThousandSeparator; // U+202F
+  const QString nines(309, u'9');                       // beyond a double
+  const std::pair<WayIn, const char *> ways[] = {
+      {Typing, "typing"}, {CtrlV, "Ctrl+V"}, {ShiftInsert, "Shift+Insert"},
+      {CtrlShiftInsert, "Ctrl+Shift+Insert"}, {MenuPaste, "context menu paste"}, {MiddleClick, "middle click"},
+      {InputMethod, "input method"}, {AccessibleSet, "accessible set"}, {AccessibleInsert, "accessible insert"}};
   for (const auto &[way, name] : ways) {
+    // Keys come one by one, each under the typing rule; the other ways
+    // bring the whole text under the reading rule.
     const bool typing = way == Typing;
+    auto row = [&](const char *tag, double start, const QString &brought, const QString &typed, const QString &other) {
+      QTest::addRow("%s, %s", name, tag) << int(way) << start << brought << (typing ? typed : other);
+    };
     // Each starts from an edit without the focus that shows 0: nothing joins
     // the 0 shown.
-    QTest::addRow("%s, a digit", name) << int(way) << "2" << "2";
-    QTest::addRow("%s, a point enters the comma", name) << int(way) << "1.5" << "1,5";
-    // Keys go one by one: a typed group blank is refused, the rest is taken.
-    QTest::addRow("%s, grouped", name) << int(way) << Fr("2 500") << (typing ? "2500" : Fr("2 500"));
-    QTest::addRow("%s, letters refused", name) << int(way) << "x1" << (typing ? "1" : "");
-    QTest::addRow("%s, three decimals refused", name) << int(way) << "1,234" << (typing ? "1,23" : "");
+    row("a digit", 0, "2", "2", "2");
+    row("a point enters the comma", 0, "1.5", "1,5", "1,5");
+    row("grouped as the locale groups", 0, FrenchGroups("2 500"), "2500", FrenchGroups("2 500"));
+    row("grouped by a space", 0, "5 000", "5000", "5 000");
+    row("grouped by a no-break space", 0, QStringLiteral("5\u00A0000"), "5000", QStringLiteral("5\u00A0000"));
+    row("a line break after", 0, "1,5\n", "1,5", "1,5");
+    row("CR LF after", 0, "2,50\r\n", "2,50", "2,50");
+    row("blanks around", 0, " 1,5 ", "1,5", "1,5");
+    row("blanks before a sign", 0, QString(2, narrow) + "-2", "-2", "-2");
+    row("a blank before a number", 3.53, QString(narrow), "3,53", "3,53");
+    row("three decimals", 0, "1,234", "1,23", "1,234");
+    row("letters refused", 0, "x1", "1", "");
+    row("an exponent refused", 0, "1e999", "1999", "");
+    row("a unit refused", 0, "1,5 ZuZ", "1,5", "");
+    row("a blank before the comma refused", 0, "1 ,5", "1,5", "");
+    row("a tab inside refused", 0, "1\t5", "15", "");
+    row("other digits refused", 0, QStringLiteral("\u0661\u0662"), "", "");
+    row("beyond a double refused", 0, nines, nines.left(308), "");
   }
   // clang-format on
 }
 
 void CalcEditTest::everyWayInTakesANumber() {
   QFETCH(int, way);
+  QFETCH(double, start);
   QFETCH(QString, brought);
   QFETCH(QString, text);
-  if (way == MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+  if (NeedsXSelection(WayIn(way)) && !QGuiApplication::clipboard()->supportsSelection())
     QSKIP("no X selection on this platform");
   EditHost host;
-  QCOMPARE(host.edit->text(), QStringLiteral("0"));
+  host.edit->SetValue(start);
+  host.changes = 0;
+  const QString before = host.edit->Text();
   BringIn(host, WayIn(way), brought);
   QVERIFY(host.edit->hasFocus());
-  QCOMPARE(host.edit->Text(), text);
-  QCOMPARE(host.edit->text(), text);
+  QCOMPARE(host.edit->Text(), text.isEmpty() ? before : text);
+  QCOMPARE(host.edit->text(), host.edit->Text());
+  // The value read is the number shown, whatever way it came.
+  bool number = false;
+  const double shown = QString(host.edit->Text())
+                           .remove(u' ')
+                           .remove(u'\u00A0')
+                           .remove(FormatSettings.ThousandSeparator)
+                           .replace(u',', u'.')
+                           .toDouble(&number);
+  QCOMPARE(host.edit->Value(), number ? shown : 0.0);
+  // One change event for a change taken, none for one refused.
   if (way != Typing)
-    QCOMPARE(host.changes, text.isEmpty() ? 0 : 1);
+    QCOMPARE(host.changes, host.edit->Text() == before ? 0 : 1);
+
+  // Refused or not, the check stays in force: letters still go nowhere.
+  const QString kept = host.edit->Text();
+  QTest::keyClicks(host.edit, "ab");
+  QGuiApplication::clipboard()->setText(QStringLiteral("cd"));
+  QTest::keyClick(host.edit, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(host.edit->Text(), kept);
+}
+
+void CalcEditTest::broughtText_data() {
+  // clang-format off
+  QTest::addColumn<QString>("settings");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("after");
+  QTest::addColumn<QString>("taken"); // "refused" when refused
+
+  // Texts in the making, as undo brings them back.
+  QTest::newRow("fr empty") << "fr" << "1" << "" << "";
+  QTest::newRow("fr sign alone") << "fr" << "-5" << "-" << "-";
+  QTest::newRow("fr separator alone") << "fr" << "" << "," << ",";
+  QTest::newRow("fr trailing separator") << "fr" << "1,5" << "1," << "1,";
+  QTest::newRow("fr leading separator") << "fr" << "" << ".5" << ",5";
+  // Only what was inserted is put right.
+  QTest::newRow("fr blanks of the insert dropped") << "fr" << "12" << "1 3 2" << "132";
+  QTest::newRow("fr point inserted") << "fr" << "1" << "1.5" << "1,5";
+  QTest::newRow("fr groups kept") << "fr" << "" << FrenchGroups("1 234 567,5") << FrenchGroups("1 234 567,5");
+  QTest::newRow("fr sign inside refused") << "fr" << "5" << "5-3" << "refused";
+  QTest::newRow("fr second separator refused") << "fr" << "1,5" << "1,5,2" << "refused";
+  QTest::newRow("fr blank after the comma refused") << "fr" << "" << "1, 5" << "refused";
+  QTest::newRow("fr line break inside refused") << "fr" << "" << "1\n5" << "refused";
+  QTest::newRow("fr largest double") << "fr" << "" << (u'1' + QString(308, u'0')) << (u'1' + QString(308, u'0'));
+  QTest::newRow("fr tiny reads 0, taken") << "fr" << "" << (QStringLiteral("0,") + QString(400, u'0') + u'1')
+                                          << (QStringLiteral("0,") + QString(400, u'0') + u'1');
+  QTest::newRow("en comma groups") << "en" << "" << "1,234.5" << "1,234.5";
+  QTest::newRow("en comma is no decimal") << "en" << "" << "1.5,2" << "1.5,2";
+  QTest::newRow("en comma first refused") << "en" << "" << ",5" << "refused";
+  // clang-format on
+}
+
+void CalcEditTest::broughtText() {
+  QFETCH(QString, settings);
+  QFETCH(QString, before);
+  QFETCH(QString, after);
+  QFETCH(QString, taken);
+  const std::optional<QString> result =
+      TJvCalcEdit::TakenText(before, after, TJvCalcEdit::TChangeSource::Other, SettingsNamed(settings));
+  QCOMPARE(result.value_or(QStringLiteral("refused")), taken);
+}
+
+void CalcEditTest::undoAndRedo() {
+  // A typed point enters the comma at the key: the text is never rewritten,
+  // so undo goes back over what was typed, and redo brings it again.
+  EditHost host;
+  host.edit->SetValue(1);
+  host.Focus();
+  host.edit->selectAll();
+  QTest::keyClicks(host.edit, "2.5");
+  QCOMPARE(host.edit->Text(), QStringLiteral("2,5"));
+  QTest::keyClick(host.edit, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(host.edit->Text(), QStringLiteral("1"));
+  QTest::keyClick(host.edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(host.edit->Text(), QStringLiteral("2,5"));
+  QCOMPARE(host.changes, 1 + 3 + 1 + 1);
+
+  // A paste undone and redone, line break and all.
+  host.edit->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("3.25\n"));
+  QTest::keyClick(host.edit, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(host.edit->Text(), QStringLiteral("3,25"));
+  QTest::keyClick(host.edit, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(host.edit->Text(), QStringLiteral("2,5"));
+  QTest::keyClick(host.edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(host.edit->Text(), QStringLiteral("3,25"));
+  QCOMPARE(host.changes, 6 + 3);
+}
+
+void CalcEditTest::accessibleChangeWithoutFocus() {
+  // A screen reader may set the text of an edit that shows its display: the
+  // display then shows the new value, right-aligned; a refused text leaves
+  // it as it was.
+  EditHost host;
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(host.edit);
+  accessible->setText(QAccessible::Value, QStringLiteral("1.5"));
+  QCOMPARE(host.edit->Text(), QStringLiteral("1,5"));
+  QCOMPARE(host.edit->text(), QStringLiteral("1,5"));
+  QVERIFY(host.edit->alignment() & Qt::AlignRight);
+  QCOMPARE(host.changes, 1);
+  accessible->editableTextInterface()->insertText(0, QStringLiteral("ZZ"));
+  QCOMPARE(host.edit->Text(), QStringLiteral("1,5"));
+  QCOMPARE(host.edit->text(), QStringLiteral("1,5"));
+  QCOMPARE(host.changes, 1);
 }
 
 void CalcEditTest::takesNoDrop() {
@@ -487,9 +642,9 @@ void CalcEditTest::focusReformatsWithoutChange() {
   // A large value shows grouped either way, and comes back unchanged.
   host.edit->SetValue(12345.6);
   host.Leave();
-  QCOMPARE(host.edit->text(), Fr("12 345,6"));
+  QCOMPARE(host.edit->text(), FrenchGroups("12 345,6"));
   host.Focus();
-  QCOMPARE(host.edit->text(), Fr("12 345,6"));
+  QCOMPARE(host.edit->text(), FrenchGroups("12 345,6"));
   QCOMPARE(host.changes, 5);
 }
 

@@ -128,12 +128,17 @@ QStringList Without(QStringList state, const QStringList &names) {
 }
 
 TFormatSettings FrenchSettings() {
-  TFormatSettings s;
-  s.DecimalSeparator = u',';
-  s.ThousandSeparator = QChar(0x00A0);
+  // The separators as the French locale gives them (its group separator is
+  // a narrow no-break space); the date and time formats fixed.
+  TFormatSettings s = TFormatSettings::FromLocale(QLocale(QLocale::French, QLocale::France));
+  s.Locale = QLocale::c();
   s.ShortDateFormat = QStringLiteral("dd/MM/yyyy");
   s.LongTimeFormat = QStringLiteral("HH:mm:ss");
   return s;
+}
+
+QString FrenchGroups(const char *text) {
+  return QString::fromUtf8(text).replace(u' ', FrenchSettings().ThousandSeparator);
 }
 
 TFormatSettings EnglishSettings() {

@@ -70,6 +70,9 @@ QStringList Without(QStringList state, const QStringList &names);
 
 // French and English settings, fixed for tests.
 TFormatSettings FrenchSettings();
+// A number written with blanks between its digit groups, as the French
+// locale groups them.
+QString FrenchGroups(const char *text);
 TFormatSettings EnglishSettings();
 
 // A grab of the whole window, saved under the test pictures folder as `name`.png.

@@ -14,10 +14,7 @@
 #include <cmath>
 
 namespace {
-const QChar kNbsp(0x00A0);
 constexpr TColor kOrange = 0x0080FF;
-
-QString Fr(const char *text) { return QString::fromUtf8(text).replace(u' ', kNbsp); }
 
 struct InputPanel {
   InputKind kind;
@@ -170,7 +167,7 @@ void InputPanelsTest::feedback_data() {
   QTest::newRow("marker at 10, type 4") << "estriol" << 1.0 << "replace" << "4" << "3,5" << 35 << clRed << 2;
   QTest::newRow("marker at 35, type 5") << "hCG" << 3.5 << "replace" << "5" << "5" << 35 << clRed << 1;
   QTest::newRow("risk at 500, type 0") << "risk" << 500.0 << "replace" << "0" << "1" << 1 << kOrange << 2;
-  QTest::newRow("risk at 500, type 6000") << "risk" << 500.0 << "replace" << "6000" << Fr("5 000") << 5000
+  QTest::newRow("risk at 500, type 6000") << "risk" << 500.0 << "replace" << "6000" << FrenchGroups("5 000") << 5000
                                           << clActiveCaption << 5;
   QTest::newRow("estriol at 10, write 0.14") << "estriol" << 1.0 << "write" << "0.14" << "0,1" << 1 << kOrange << 2;
   QTest::newRow("estriol at 1, write 0.14") << "estriol" << 0.1 << "write" << "0.14" << "0,14" << 1 << kOrange << 1;
@@ -315,48 +312,66 @@ void InputPanelsTest::endOfDrag() {
 void InputPanelsTest::pasted_data() {
   // clang-format off
   QTest::addColumn<QString>("panel");
+  QTest::addColumn<double>("start"); // a value written first; 0 leaves the panel as at start
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("position");
 
-  QTest::newRow("risk, ten digits") << "risk" << "1234567890" << Fr("5 000") << 5000;
-  QTest::newRow("AFP, ten digits") << "AFP" << "1234567890" << "3,5" << 35;
-  QTest::newRow("hCG, twenty digits") << "hCG" << "12345678901234567890" << "3,5" << 35;
-  QTest::newRow("risk, grouped") << "risk" << Fr("2 500") << Fr("2 500") << 2500;
-  QTest::newRow("AFP, decimal point") << "AFP" << "1.5" << "1,5" << 15;
-  QTest::newRow("risk, negative") << "risk" << "-250" << "1" << 1;
-  // Too large for a double: reads as 0.
-  QTest::newRow("estriol, 400 digits") << "estriol" << QString(400, u'9') << "" << 0;
-  QTest::newRow("risk, 400 digits") << "risk" << QString(400, u'9') << "1" << 1;
-  // No number: the paste is refused, the edit and its slider stay as at start.
-  QTest::newRow("hCG, 1e999 refused") << "hCG" << "1e999" << "" << 10;
-  QTest::newRow("AFP, double minus refused") << "AFP" << "--5" << "" << 10;
-  QTest::newRow("estriol, inf refused") << "estriol" << "inf" << "" << 10;
-  QTest::newRow("hCG, nan refused") << "hCG" << "nan" << "" << 10;
-  QTest::newRow("risk, separators only refused") << "risk" << ",.," << "" << 500;
-  QTest::newRow("AFP, emoji refused") << "AFP" << QStringLiteral("😀") << "" << 10;
-  QTest::newRow("AFP, letters around a value refused") << "AFP" << "env 0,4 ZuZ" << "" << 10;
-  QTest::newRow("AFP, three decimals refused") << "AFP" << "1,234" << "" << 10;
+  const QString nbsp(QChar(0x00A0));
+  QTest::newRow("risk, ten digits") << "risk" << 0.0 << "1234567890" << FrenchGroups("5 000") << 5000;
+  QTest::newRow("AFP, ten digits") << "AFP" << 0.0 << "1234567890" << "3,5" << 35;
+  QTest::newRow("hCG, twenty digits") << "hCG" << 0.0 << "12345678901234567890" << "3,5" << 35;
+  QTest::newRow("risk, grouped") << "risk" << 0.0 << FrenchGroups("2 500") << FrenchGroups("2 500") << 2500;
+  QTest::newRow("risk, grouped by a space") << "risk" << 500.0 << "5 000" << FrenchGroups("5 000") << 5000;
+  QTest::newRow("risk, grouped by a no-break space")
+      << "risk" << 500.0 << "5" + nbsp + "000" << FrenchGroups("5 000") << 5000;
+  QTest::newRow("AFP, decimal point") << "AFP" << 0.0 << "1.5" << "1,5" << 15;
+  QTest::newRow("AFP, a line break after") << "AFP" << 1.0 << "1,5\n" << "1,5" << 15;
+  QTest::newRow("AFP, CR LF after") << "AFP" << 1.0 << "2,50\r\n" << "2,5" << 25;
+  QTest::newRow("AFP, blanks around") << "AFP" << 1.0 << " 1,5 " << "1,5" << 15;
+  // Three decimals: taken, then the slider's step when the slider moves.
+  QTest::newRow("hCG, three decimals at its step") << "hCG" << 1.2 << "1,234" << "1,234" << 12;
+  QTest::newRow("AFP, three decimals off its step") << "AFP" << 0.0 << "1,234" << "1,2" << 12;
+  QTest::newRow("risk, negative") << "risk" << 0.0 << "-250" << "1" << 1;
+  // No number, or none a double can hold: the paste is refused, the edit
+  // and its slider stay as they were.
+  QTest::newRow("estriol, 309 nines refused") << "estriol" << 0.0 << QString(309, u'9') << "" << 10;
+  QTest::newRow("risk, 309 nines refused") << "risk" << 500.0 << QString(309, u'9') << "500" << 500;
+  QTest::newRow("hCG, 1e999 refused") << "hCG" << 0.0 << "1e999" << "" << 10;
+  QTest::newRow("AFP, double minus refused") << "AFP" << 0.0 << "--5" << "" << 10;
+  QTest::newRow("estriol, inf refused") << "estriol" << 0.0 << "inf" << "" << 10;
+  QTest::newRow("hCG, nan refused") << "hCG" << 0.0 << "nan" << "" << 10;
+  QTest::newRow("risk, separators only refused") << "risk" << 0.0 << ",.," << "" << 500;
+  QTest::newRow("AFP, emoji refused") << "AFP" << 0.0 << QStringLiteral("😀") << "" << 10;
+  QTest::newRow("AFP, a unit after refused") << "AFP" << 1.0 << "1,5 ZuZ" << "1" << 10;
+  QTest::newRow("AFP, letters around a value refused") << "AFP" << 0.0 << "env 0,4 ZuZ" << "" << 10;
   // clang-format on
 }
 
 void InputPanelsTest::pasted() {
   QFETCH(QString, panel);
+  QFETCH(double, start);
   QFETCH(QString, pasted);
   QFETCH(QString, text);
   QFETCH(int, position);
   MainWindow window;
   const InputPanel p = PanelNamed(panel);
+  if (start != 0)
+    p.edit->SetValue(start);
+  const int flagsBefore = p.panel->CaptionColor();
   Paste(p.edit, pasted);
   QCOMPARE(p.edit->Text(), text);
   QCOMPARE(p.track->Position(), position);
-  QVERIFY(std::isfinite(p.edit->Value()));
+  // The value read is the number shown.
+  QCOMPARE(p.edit->Value(), TJvCalcEdit::TextValue(text));
+  if (text == TJvCalcEdit::ValueText(start))
+    QCOMPARE(p.panel->CaptionColor(), flagsBefore);
   // Leaving the edit shows a number.
   QTest::keyClick(p.edit, Qt::Key_Tab);
   QVERIFY(!p.edit->hasFocus());
   bool number = false;
   QString shown = p.edit->text();
-  shown.remove(kNbsp).replace(u',', u'.').toDouble(&number);
+  shown.remove(FormatSettings.ThousandSeparator).replace(u',', u'.').toDouble(&number);
   QVERIFY2(number, qPrintable(p.edit->text()));
 }
 
