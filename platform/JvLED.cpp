@@ -6,9 +6,12 @@
 #include "Guard.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
+
+#include <algorithm>
 
 namespace {
 // What a screen reader or an outside tool reads of a lamp, asked for only
@@ -31,6 +34,9 @@ public:
     return nullptr;
   }
 };
+// A lamp is rendering its parent for its backdrop: that paint is no
+// repaint of the parent, for this lamp or its siblings.
+bool takingBackdrop = false;
 } // namespace
 
 TJvLED::TJvLED(QWidget *parent) : QWidget(parent) {
@@ -44,7 +50,8 @@ TJvLED::TJvLED(QWidget *parent) : QWidget(parent) {
     if (active_)
       timer_.start();
   });
-  setAttribute(Qt::WA_TranslucentBackground);
+  if (parent)
+    parent->installEventFilter(this);
   static const bool described = [] {
     QAccessible::installFactory(&LampAccessible::For);
     return true;
@@ -56,7 +63,7 @@ void TJvLED::SetStatus(bool status) {
   if (status_ == status)
     return;
   status_ = status;
-  update();
+  UpdateLamp();
 }
 
 void TJvLED::SetActive(bool active) {
@@ -79,14 +86,14 @@ void TJvLED::SetColorOn(TColor color) {
   if (colorOn_ == color)
     return;
   colorOn_ = color;
-  update();
+  UpdateLamp();
 }
 
 void TJvLED::SetColorOff(TColor color) {
   if (colorOff_ == color)
     return;
   colorOff_ = color;
-  update();
+  UpdateLamp();
 }
 
 void TJvLED::Blink() {
@@ -100,8 +107,74 @@ void TJvLED::mousePressEvent(QMouseEvent *event) { event->accept(); }
 void TJvLED::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
 void TJvLED::mouseDoubleClickEvent(QMouseEvent *event) { event->accept(); }
 
+void TJvLED::UpdateLamp() {
+  lampOnly_ = true;
+  update();
+}
+
+bool TJvLED::event(QEvent *event) {
+  if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+    parentWidget()->removeEventFilter(this);
+  else if (event->type() == QEvent::ParentChange && parentWidget())
+    parentWidget()->installEventFilter(this);
+  return QWidget::event(event);
+}
+
+bool TJvLED::eventFilter(QObject *watched, QEvent *event) {
+  // The parent repainting may have changed what lies beneath. Its paint
+  // leaves out an opaque lamp's square, and may even come after the lamp's
+  // own in the same frame, so that lamp repaints over a fresh backdrop; a
+  // see-through lamp is repainted with its parent anyway.
+  if (event->type() == QEvent::Paint && watched == parentWidget() && !takingBackdrop) {
+    backdropStale_ = true;
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+      update();
+  }
+  return false;
+}
+
+// Renders the parent alone over the lamp's place. The lamp paints opaquely
+// only where that covers every pixel and no sibling lies beneath; elsewhere
+// it stays see-through and whatever is behind it repaints with it.
+void TJvLED::TakeBackdrop() {
+  backdropStale_ = false;
+  QWidget *parent = parentWidget();
+  const qreal ratio = devicePixelRatioF();
+  backdrop_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  backdrop_.setDevicePixelRatio(ratio);
+  backdrop_.fill(Qt::transparent);
+  bool covered = parent != nullptr;
+  if (parent) {
+    takingBackdrop = true;
+    parent->render(&backdrop_, QPoint(), QRegion(geometry()), {});
+    takingBackdrop = false;
+    for (int y = 0; covered && y < backdrop_.height(); ++y) {
+      const auto *line = reinterpret_cast<const QRgb *>(backdrop_.constScanLine(y));
+      covered = std::all_of(line, line + backdrop_.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    for (QObject *child : parent->children()) {
+      if (child == this)
+        break;
+      auto *sibling = qobject_cast<QWidget *>(child);
+      if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(geometry()))
+        covered = false;
+    }
+  }
+  if (covered != testAttribute(Qt::WA_OpaquePaintEvent)) {
+    setAttribute(Qt::WA_OpaquePaintEvent, covered);
+    // What shows through was not painted beneath this time.
+    if (!covered)
+      update();
+  }
+}
+
 void TJvLED::paintEvent(QPaintEvent *) {
+  if (!lampOnly_ || backdropStale_ || backdrop_.size() != size() * devicePixelRatioF())
+    TakeBackdrop();
+  lampOnly_ = false;
   QPainter painter(this);
+  if (testAttribute(Qt::WA_OpaquePaintEvent))
+    painter.drawImage(0, 0, backdrop_);
   painter.setRenderHint(QPainter::Antialiasing);
   const QColor base = ColorToQColor(status_ ? colorOn_ : colorOff_);
   const int side = std::min(width(), height());

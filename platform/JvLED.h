@@ -4,6 +4,7 @@
 
 #include "Types.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +30,8 @@ public:
   const QTimer &BlinkTimer() const { return timer_; }
 
 protected:
+  bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   // A click on the lamp is the lamp's: it does not reach the panel beneath.
   void mousePressEvent(QMouseEvent *event) override;
@@ -36,6 +39,15 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+  // A change of the lamp alone: the next paint reuses the backdrop.
+  void UpdateLamp();
+  void TakeBackdrop();
+
+  // What the parent paints beneath the lamp, drawn first when the parent
+  // covers it all, so that a blink repaints the lamp and nothing behind it.
+  QImage backdrop_;
+  bool backdropStale_ = true;
+  bool lampOnly_ = false;
   // One interval at a time, each counted from the end of the last tick.
   QTimer timer_;
   bool active_ = false;

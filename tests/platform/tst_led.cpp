@@ -1,13 +1,19 @@
-// The LED: lit or unlit in its two colours, and its blink timer. Ticks are
+// The LED: lit or unlit in its two colours, its blink timer, and a blink that
+// repaints the lamp alone over exactly what lies behind it. Ticks are
 // delivered by firing the timer's own signal, never by waiting.
 
 #include "TestSupport.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 
+#include <cmath>
+#include <map>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -37,6 +43,62 @@ private:
   const QElapsedTimer &clock_;
 };
 
+// Every widget the application paints, with its number of paints.
+class PaintedWidgets : public QObject {
+public:
+  PaintedWidgets() { qApp->installEventFilter(this); }
+  ~PaintedWidgets() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType())
+      ++paints[watched->objectName().isEmpty() ? QString::fromLatin1(typeid(*watched).name()) : watched->objectName()];
+    return false;
+  }
+  std::map<QString, int> paints;
+};
+
+// The window as it is on the screen, what was painted into it last (a grab
+// would paint everything afresh), saved under the test pictures folder.
+QImage OnScreen(const QString &name) {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  const QImage image = Form1->screen()->grabWindow(Form1->winId()).toImage();
+  const QString folder = qEnvironmentVariable("TEST_PICTURES", QDir::tempPath());
+  QDir().mkpath(folder);
+  image.save(folder + u'/' + name + QStringLiteral(".png"));
+  return image;
+}
+
+// The pixels of the LED's square outside its lamp, where what lies behind
+// it shows: a rectangle LED has whole rows above and below the lamp.
+QList<QPoint> AroundTheLamp(const TJvLED &led) {
+  const double side = std::min(led.width(), led.height());
+  const QPointF centre(led.width() / 2.0, led.height() / 2.0);
+  QList<QPoint> around;
+  for (int y = 0; y < led.height(); ++y)
+    for (int x = 0; x < led.width(); ++x)
+      if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) > side / 2)
+        around.append(QPoint(x, y));
+  return around;
+}
+
+// Where the pictures differ around the LED's lamp, as "x,y" in the LED.
+QStringList DifferencesAround(TJvLED &led, const QImage &seen, const QImage &behind) {
+  QStringList differ;
+  for (const QPoint &p : AroundTheLamp(led))
+    if (PixelAt(seen, Form1, &led, p) != PixelAt(behind, Form1, &led, p))
+      differ.append(QStringLiteral("%1,%2").arg(p.x()).arg(p.y()));
+  return differ;
+}
+
+// The window on the screen with the LED hidden: what lies behind it.
+QImage Behind(TJvLED &led, const QString &name) {
+  led.hide();
+  const QImage behind = OnScreen(name);
+  led.show();
+  OnScreen(name + QStringLiteral("-shown"));
+  return behind;
+}
+
 QColor CentreOf(TJvLED &led) {
   const QImage image = led.grab().toImage();
   return image.pixelColor(image.width() / 2, image.height() * 2 / 3);
@@ -53,6 +115,9 @@ private Q_SLOTS:
   void pausedWhileMinimised();
   void drawnInItsColours();
   void neverBlinksEarly();
+  void blinkPaintsTheLampOnly();
+  void showsWhatLiesBehind_data();
+  void showsWhatLiesBehind();
 };
 
 void LedTest::startsLitAndSteady() {
@@ -172,6 +237,84 @@ void LedTest::neverBlinksEarly() {
     }
   }
   QVERIFY(ticks.front()->stamps.size() >= 10);
+}
+
+void LedTest::blinkPaintsTheLampOnly() {
+  MainWindow window;
+  window->T21->Click();
+  QList<TJvLED *> leds;
+  for (QWidget *widget : window->findChildren<QWidget *>())
+    if (auto *led = dynamic_cast<TJvLED *>(widget))
+      leds.append(led);
+  QCOMPARE(leds.size(), 11);
+  // Their own timers stop, so that only the ticks below blink them.
+  for (TJvLED *led : leds)
+    led->SetActive(false);
+  OnScreen(QStringLiteral("led-t21"));
+  for (TJvLED *led : leds) {
+    for (int blink = 0; blink < 2; ++blink) {
+      PaintedWidgets painted;
+      Tick(*led);
+      QTRY_VERIFY(painted.paints.count(led->objectName()));
+      QCoreApplication::processEvents();
+      QCOMPARE(painted.paints, (std::map<QString, int>{{led->objectName(), 1}}));
+    }
+  }
+}
+
+void LedTest::showsWhatLiesBehind_data() {
+  QTest::addColumn<QString>("led");
+  QTest::addColumn<QString>("parent");
+  QTest::newRow("result LED on a caption bar") << QStringLiteral("led_chromo") << QString();
+  QTest::newRow("input LED in a raised panel") << QStringLiteral("led_hcg") << QString();
+  QTest::newRow("LED on the gradient") << QString() << QStringLiteral("JvGradient1");
+  QTest::newRow("LED on a see-through panel over the gradient") << QString() << QStringLiteral("Panel_haut");
+}
+
+void LedTest::showsWhatLiesBehind() {
+  QFETCH(QString, led);
+  QFETCH(QString, parent);
+  MainWindow window;
+  TJvLED *lamp = dynamic_cast<TJvLED *>(window->findChild<QWidget *>(led));
+  if (led.isEmpty()) {
+    lamp = new TJvLED(window->findChild<QWidget *>(parent));
+    lamp->setObjectName(QStringLiteral("lamp"));
+    lamp->setGeometry(1, 30, 17, 23);
+    lamp->show();
+  }
+  const QString name = QStringLiteral("led-behind-") + lamp->parentWidget()->objectName();
+  OnScreen(name);
+  QImage behind = Behind(*lamp, name + QStringLiteral("-hidden"));
+  // Unlit, lit again, and lit once more after its colours changed: only the
+  // lamp changes.
+  Tick(*lamp);
+  QCOMPARE(DifferencesAround(*lamp, OnScreen(name + QStringLiteral("-unlit")), behind), QStringList());
+  Tick(*lamp);
+  QCOMPARE(DifferencesAround(*lamp, OnScreen(name + QStringLiteral("-lit")), behind), QStringList());
+  lamp->SetColorOn(clYellow);
+  QCOMPARE(DifferencesAround(*lamp, OnScreen(name + QStringLiteral("-yellow")), behind), QStringList());
+
+  // What is behind changes in the same moment as a blink: the bar or the
+  // panel takes another colour.
+  QWidget *under = lamp->parentWidget();
+  if (auto *panel = dynamic_cast<TJvCaptionPanel *>(under))
+    panel->SetCaptionColor(panel->CaptionColor() == clRed ? clBlack : clRed);
+  else if (auto *inner = dynamic_cast<TPanel *>(under); inner && inner != window->Panel_haut)
+    inner->SetColor(clAqua);
+  else if (auto *gradient = dynamic_cast<TJvGradient *>(under))
+    gradient->SetStartColor(clGreen);
+  else
+    window->JvGradient1->SetStartColor(clGreen);
+  Tick(*lamp);
+  const QImage changed = OnScreen(name + QStringLiteral("-changed"));
+  behind = Behind(*lamp, name + QStringLiteral("-changed-hidden"));
+  QCOMPARE(DifferencesAround(*lamp, changed, behind), QStringList());
+  Tick(*lamp);
+  QCOMPARE(DifferencesAround(*lamp, OnScreen(name + QStringLiteral("-changed-lit")), behind), QStringList());
+  // And then the lamp is not painted again and again.
+  PaintedWidgets painted;
+  QTest::qWait(50);
+  QCOMPARE(painted.paints.count(lamp->objectName()), 0u);
 }
 
 QTEST_MAIN(LedTest)
