@@ -59,13 +59,13 @@ void ReferencesTest::itemOpensItsAddress_data() {
     QTest::newRow(row.tag) << row.item
                            << exact(OrphanetAddress(row.id, QString::fromLatin1(row.group),
                                                     QString::fromLatin1(row.type), QString::fromLatin1(row.name)));
-  // Any CNGOF document of its year on its subject; any slide show of a
-  // fourth site on atypical markers.
+  // Any CNGOF document on its subject whose file name holds its year; any
+  // slide show of a fourth site on atypical markers.
   QTest::newRow("HELPP1") << &TForm1::HELPP1
-                          << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*HELLP)(?=[!-~]*1999)[!-~]+\\.pdf");
+                          << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*HELLP)(?:[!-~]*/)?(?=[^/]*1999)[^/]+\\.pdf");
   QTest::newRow("RCIU1") << &TForm1::RCIU1 << exact(QStringLiteral("http://www.cngof.fr/data/RCP/CNGOF_2013_FINAL_RPC_rciu.pdf"));
   QTest::newRow("CAT1") << &TForm1::CAT1
-                        << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*CAT)(?=[!-~]*2004)[!-~]+\\.pdf");
+                        << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*CAT)(?:[!-~]*/)?(?=[^/]*2004)[^/]+\\.pdf");
   QTest::newRow("Marqueuratypique1")
       << &TForm1::Marqueuratypique1
       << QStringLiteral("http://(?!www\\.(orpha\\.net|cngof\\.fr|biomnis\\.com)/)[a-z0-9.-]+\\.[a-z]+/"
