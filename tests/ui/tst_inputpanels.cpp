@@ -136,12 +136,15 @@ void InputPanelsTest::startState() {
   MainWindow window;
   QCOMPARE(QApplication::focusWidget(), window->panel_hcg);
   const QImage grab = GrabWindow(&*window, QStringLiteral("inputs-start"));
+  // Each slider's highlighted band, in risk, AFP, hCG and estriol order.
+  const std::pair<int, int> bands[] = {{250, 1000}, {5, 25}, {5, 20}, {2, 25}};
   for (const InputPanel &p : AllPanels()) {
     const QString name = p.edit->objectName();
     QVERIFY2(p.edit->Text().isEmpty(), qPrintable(name));
     QCOMPARE(p.edit->text(), QStringLiteral("0"));
     QVERIFY(p.edit->alignment() & Qt::AlignRight);
     QCOMPARE(p.track->Position(), p.kind == Risk ? 500 : 10);
+    QCOMPARE(std::pair(p.track->SelStart(), p.track->SelEnd()), bands[p.kind]);
     QCOMPARE(p.panel->CaptionColor(), clBlue);
     QVERIFY2(Near(PixelAt(grab, &*window, p.panel, CaptionPoint(p.panel)), ColorToQColor(clBlue)), qPrintable(name));
     for (TJvLED *led : p.Leds()) {
