@@ -85,6 +85,7 @@ private Q_SLOTS:
   void pasted_data();
   void pasted();
   void calculatorRunsTheChain();
+  void editingOutlastsAnotherWindow();
   void keyboardOrder();
   void lookAfterChanges();
 };
@@ -378,6 +379,35 @@ void InputPanelsTest::calculatorRunsTheChain() {
   QCOMPARE(window->panel_afp->CaptionColor(), clRed);
   QVERIFY(window->led_afp->Active());
   QCOMPARE(handlerRuns.runs[Afp], 1);
+}
+
+void InputPanelsTest::editingOutlastsAnotherWindow() {
+  // A reference opens the browser while the user types: the browser's window
+  // takes the activation, and back in the program the edit still holds what
+  // was typed, as typed, with nothing run on the way.
+  MainWindow window;
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&*window));
+  TJvCalcEdit *edit = window->edit_afp;
+  ClickInto(edit);
+  QTest::keyClicks(edit, "1,20");
+  QCOMPARE(edit->text(), QStringLiteral("1,20"));
+  HandlerRuns handlerRuns;
+
+  QWidget browser;
+  browser.show();
+  browser.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &browser);
+  QVERIFY(!edit->hasFocus());
+  QCOMPARE(edit->text(), QStringLiteral("1,20"));
+  QVERIFY(edit->alignment() & Qt::AlignLeft);
+
+  window->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&*window));
+  QVERIFY(edit->hasFocus());
+  QCOMPARE(edit->text(), QStringLiteral("1,20"));
+  QCOMPARE(edit->Text(), QStringLiteral("1,20"));
+  QVERIFY(edit->alignment() & Qt::AlignLeft);
+  QCOMPARE(handlerRuns.total(), 0);
 }
 
 void InputPanelsTest::keyboardOrder() {
