@@ -373,11 +373,7 @@ void CaptionButtonsTest::closeButtonClosesNothing() {
   }
 }
 
-void CaptionButtonsTest::helpButton_data() {
-  // clang-format off
-  helpTexts_data();
-  // clang-format on
-}
+void CaptionButtonsTest::helpButton_data() { helpTexts_data(); }
 
 void CaptionButtonsTest::helpButton() {
   QFETCH(int, panel);

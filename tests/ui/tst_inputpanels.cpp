@@ -91,7 +91,6 @@ private Q_SLOTS:
 };
 
 void InputPanelsTest::sliderPosition_data() {
-  // clang-format off
   QTest::addColumn<int>("kind");
   QTest::addColumn<double>("value");
   QTest::addColumn<int>("position");
@@ -113,7 +112,6 @@ void InputPanelsTest::sliderPosition_data() {
   QTest::newRow("risk 0.5 held to 1") << int(Risk) << 0.5 << 1;
   QTest::newRow("risk beyond an int") << int(Risk) << 1e12 << 5000;
   QTest::newRow("risk far below") << int(Risk) << -1e12 << 1;
-  // clang-format on
 }
 
 void InputPanelsTest::sliderPosition() {
@@ -214,7 +212,6 @@ void InputPanelsTest::feedback() {
 }
 
 void InputPanelsTest::thresholds_data() {
-  // clang-format off
   QTest::addColumn<QString>("panel");
   QTest::addColumn<double>("value");
   QTest::addColumn<int>("caption");
@@ -245,7 +242,6 @@ void InputPanelsTest::thresholds_data() {
   QTest::newRow("estriol 0,21") << "estriol" << 0.21 << clActiveCaption << "";
   QTest::newRow("estriol 0,2") << "estriol" << 0.2 << kOrange << "led_e31";
   QTest::newRow("estriol 0,1") << "estriol" << 0.1 << kOrange << "led_e31";
-  // clang-format on
 }
 
 void InputPanelsTest::thresholds() {
@@ -285,14 +281,12 @@ void InputPanelsTest::thresholds() {
 }
 
 void InputPanelsTest::endOfDrag_data() {
-  // clang-format off
   QTest::addColumn<double>("value");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("runs");
 
   QTest::newRow("text of the step") << 1.2 << "1,2" << 0;
   QTest::newRow("between two steps") << 1.23 << "1,2" << 1;
-  // clang-format on
 }
 
 void InputPanelsTest::endOfDrag() {

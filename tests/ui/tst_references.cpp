@@ -105,7 +105,6 @@ void ReferencesTest::itemOpensItsAddress() {
 }
 
 void ReferencesTest::keyboardNavigationOpensTheAddress_data() {
-  // clang-format off
   QTest::addColumn<QList<int>>("keys"); // after Alt+B opened "Bibliographie"
   QTest::addColumn<ItemField>("item");
   const int down = Qt::Key_Down, right = Qt::Key_Right, enter = Qt::Key_Return;
@@ -113,7 +112,6 @@ void ReferencesTest::keyboardNavigationOpensTheAddress_data() {
                                  << &TForm1::mnu_SLO;
   QTest::newRow("CNGOF, CAT past the separator") << QList<int>{down, right, down, down, enter} << &TForm1::CAT1;
   QTest::newRow("Marqueurs, Info Biomnis") << QList<int>{down, down, right, down, enter} << &TForm1::InfoBiomnis1;
-  // clang-format on
 }
 
 void ReferencesTest::keyboardNavigationOpensTheAddress() {
