@@ -76,13 +76,8 @@ int TApplication::MessageBox(const QString &text, const QString &caption, int fl
   case MB_ICONINFORMATION: box.icon = QMessageBox::Information; break;
   default: break;
   }
-  switch (flags & 0xF) {
-  case MB_OKCANCEL: box.choices = {{TBoxButton::Ok, IDOK}, {TBoxButton::Cancel, IDCANCEL}}; break;
-  case MB_YESNO: box.choices = {{TBoxButton::Yes, IDYES}, {TBoxButton::No, IDNO}}; break;
-  default: box.choices = {{TBoxButton::Ok, IDOK}}; break;
-  }
-  box.closedResult = (flags & 0xF) == MB_OK ? IDOK : IDCANCEL;
-  return ShowBox(mainForm_, box);
+  ShowBox(mainForm_, box);
+  return IDOK;
 }
 
 QString TApplication::Title() const {

@@ -10,18 +10,14 @@
 
 class TForm;
 
-// Message box flags, as the desktop's message box takes them.
+// Message box flags, as the desktop's message box takes them: the program's
+// boxes all have the one OK button, so only the icon varies.
 constexpr int MB_OK = 0x0;
-constexpr int MB_OKCANCEL = 0x1;
-constexpr int MB_YESNO = 0x4;
 constexpr int MB_ICONERROR = 0x10;
 constexpr int MB_ICONQUESTION = 0x20;
 constexpr int MB_ICONWARNING = 0x30;
 constexpr int MB_ICONINFORMATION = 0x40;
 constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
 
 // Each form class of the program gives its own layout.
 template <class T> void LoadLayout(T &form);
@@ -54,6 +50,7 @@ public:
   void Terminate();
   bool Terminated() const { return terminated_; }
 
+  // A box with one OK button; however it is closed, the result is IDOK.
   int MessageBox(const QString &text, const QString &caption, int flags);
 
   QString Title() const;

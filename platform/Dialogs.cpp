@@ -29,22 +29,15 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
 } // namespace
 
 int MessageDlgPos(const QString &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, int x, int y) {
+  Q_UNUSED(buttons);
   Q_UNUSED(helpContext);
   TBox box;
   box.title = TitleOf(type);
   box.icon = IconOf(type);
   box.text = message;
-  const std::pair<TMsgDlgBtn, TBoxChoice> order[] = {{mbYes, {TBoxButton::Yes, mrYes}},
-                                                     {mbNo, {TBoxButton::No, mrNo}},
-                                                     {mbOK, {TBoxButton::Ok, mrOk}},
-                                                     {mbCancel, {TBoxButton::Cancel, mrCancel}}};
-  for (const auto &[flag, choice] : order)
-    if (buttons.testFlag(flag))
-      box.choices.append(choice);
-  box.closedResult = mrCancel;
   // x and y of -1 ask for the middle of the screen.
   box.place = x < 0 || y < 0 ? TBoxPlace{TBoxPlace::ScreenCentre, {}} : TBoxPlace{TBoxPlace::TopLeft, QPoint(x, y)};
-  return ShowBox(Application->MainForm(), box);
+  return ShowBox(Application->MainForm(), box) ? mrOk : mrCancel;
 }
 
 int MessageDlg(const QString &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {

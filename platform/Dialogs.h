@@ -5,17 +5,16 @@
 #include <QString>
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
-enum TMsgDlgBtn { mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8 };
+// The program's dialogs all have the one OK button.
+enum TMsgDlgBtn { mbOK = 0x4 };
 Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TMsgDlgButtons)
 
 constexpr int mrOk = 1;
 constexpr int mrCancel = 2;
-constexpr int mrYes = 6;
-constexpr int mrNo = 7;
 
-// Shows the dialog modally over the main window and returns the button
-// chosen, or mrCancel when it was closed otherwise; x and y of -1 centre it
-// on the screen.
+// Shows the dialog modally over the main window and returns mrOk when its
+// OK button closed it, or mrCancel when it was closed otherwise; x and y of
+// -1 centre it on the screen.
 int MessageDlgPos(const QString &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, int x, int y);
 int MessageDlg(const QString &message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);

@@ -9,16 +9,7 @@
 #include <QPainter>
 
 namespace {
-QString NameOf(TJvCapBtnStyle style) {
-  switch (style) {
-  case capClose: return QStringLiteral("Fermer");
-  case capMax: return QStringLiteral("Agrandir");
-  case capMin: return QStringLiteral("Réduire");
-  case capRestore: return QStringLiteral("Restaurer");
-  case capHelp: break;
-  }
-  return QStringLiteral("Aide");
-}
+QString NameOf(TJvCapBtnStyle style) { return style == capClose ? QStringLiteral("Fermer") : QStringLiteral("Aide"); }
 
 // A small flat button of the caption bar with a drawn glyph.
 class CaptionButtonWidget : public QAbstractButton {
@@ -53,20 +44,6 @@ protected:
       painter.drawLine(g.topLeft(), g.bottomRight());
       painter.drawLine(g.bottomLeft(), g.topRight());
       break;
-    case capMax:
-      painter.drawRect(g);
-      painter.drawLine(g.topLeft() + QPointF(0, 1), g.topRight() + QPointF(0, 1));
-      break;
-    case capMin: painter.drawLine(g.bottomLeft(), g.bottomRight()); break;
-    case capRestore: {
-      // Two windows, the front one lower left.
-      const QRectF back = g.adjusted(2, 0, 0, -2), front = g.adjusted(0, 2, -2, 0);
-      painter.drawPolyline(QPolygonF{back.bottomRight() + QPointF(-1, 0), back.bottomRight(), back.topRight(),
-                                     back.topLeft(), back.topLeft() + QPointF(0, 1)});
-      painter.fillRect(front, ColorToQColor(clBtnFace));
-      painter.drawRect(front);
-      break;
-    }
     case capHelp: {
       QFont font = painter.font();
       font.setPixelSize(12);

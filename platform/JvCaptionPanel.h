@@ -10,7 +10,9 @@
 #include <QPixmap>
 #include <QWidget>
 
-enum TJvCapBtnStyle { capClose, capMax, capMin, capRestore, capHelp };
+// Numbered as in the component pack, whose maximise, minimise and restore
+// buttons (1 to 3) this program never shows.
+enum TJvCapBtnStyle { capClose = 0, capHelp = 4 };
 using TJvCapBtnEvent = std::function<void(TObject *Sender, TJvCapBtnStyle Button)>;
 
 class TJvCaptionPanel : public QWidget, public TAlignParent {

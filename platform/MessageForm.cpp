@@ -30,21 +30,6 @@ private:
   QPointer<QWidget> focus_;
 };
 
-struct ButtonLook {
-  QString text;
-  QMessageBox::ButtonRole role;
-};
-
-ButtonLook LookOf(TBoxButton button) {
-  switch (button) {
-  case TBoxButton::Yes: return {QStringLiteral("&Oui"), QMessageBox::YesRole};
-  case TBoxButton::No: return {QStringLiteral("&Non"), QMessageBox::NoRole};
-  case TBoxButton::Cancel: return {QStringLiteral("Annuler"), QMessageBox::RejectRole};
-  case TBoxButton::Ok: break;
-  }
-  return {QStringLiteral("OK"), QMessageBox::AcceptRole};
-}
-
 // Qt's message box wraps any line wider than its own limit, each time it
 // sizes itself (as it shows and on every layout request); here a line breaks
 // only where the text breaks it, so the box grows to its longest line.
@@ -102,25 +87,16 @@ QString DisplayText(const QString &text) {
 }
 } // namespace
 
-int ShowBox(QWidget *owner, const TBox &message) {
+bool ShowBox(QWidget *owner, const TBox &message) {
   const KeyboardKeeper keyboard;
   MessageForm form(owner, message.place);
   form.setWindowTitle(message.title);
   form.setIcon(message.icon);
   form.setTextFormat(Qt::PlainText);
   form.setText(DisplayText(message.text));
-  QList<std::pair<QAbstractButton *, int>> results;
-  for (const TBoxChoice &choice : message.choices) {
-    const ButtonLook look = LookOf(choice.button);
-    QPushButton *button = form.addButton(look.text, look.role);
-    results.append({button, choice.result});
-    if (!form.defaultButton())
-      form.setDefaultButton(button);
-  }
+  QPushButton *ok = form.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  form.setDefaultButton(ok);
   form.setWindowModality(Qt::ApplicationModal);
   form.exec();
-  for (const auto &[button, result] : results)
-    if (form.clickedButton() == button)
-      return result;
-  return message.closedResult;
+  return form.clickedButton() == ok;
 }

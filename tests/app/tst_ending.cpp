@@ -46,12 +46,10 @@ QStringList Entries(const QString &dir) {
 } // namespace
 
 void EndingTest::endsWithStatusZero_data() {
-  // clang-format off
   QTest::addColumn<QString>("how");
   QTest::newRow("Ctrl+Q with the focus in an edit") << "ctrl+q";
   QTest::newRow("Quitter through the menu keys") << "menu";
   QTest::newRow("closing the window") << "close";
-  // clang-format on
 }
 
 void EndingTest::endsWithStatusZero() {
@@ -76,14 +74,12 @@ void EndingTest::errorWhileMakingTheWindowEndsWithStatusOne() {
 }
 
 void EndingTest::commandLineReachesNothing_data() {
-  // clang-format off
   QTest::addColumn<QStringList>("arguments");
   QTest::newRow("right to left") << QStringList{"-reverse"};
   QTest::newRow("style sheet") << QStringList{"-stylesheet", "sheet.qss"};
   QTest::newRow("style sheet, one word") << QStringList{"-stylesheet=sheet.qss"};
   QTest::newRow("another platform") << QStringList{"-platform", "xcb:display=:1234"};
   QTest::newRow("anything") << QStringList{"--help", "-geometry", "10x10+0+0", "file.txt"};
-  // clang-format on
 }
 
 void EndingTest::commandLineReachesNothing() {

@@ -164,11 +164,9 @@ QList<TMenuItem *> MenuOrder(TMenuItem *root) {
 } // namespace
 
 void StartupTest::menuTree_data() {
-  // clang-format off
   QTest::addColumn<int>("index");
   for (int i = 0; i < int(std::size(kMenuTree)); ++i)
     QTest::newRow(kMenuTree[i].name) << i;
-  // clang-format on
 }
 
 void StartupTest::menuTree() {

@@ -90,14 +90,12 @@ void ApplicationTest::hotkeys() {
 }
 
 void ApplicationTest::centredPosition_data() {
-  // clang-format off
   QTest::addColumn<QSize>("screen");
   QTest::addColumn<QSize>("window");
   QTest::addColumn<QPoint>("place");
   QTest::newRow("even") << QSize(1920, 1080) << QSize(640, 520) << QPoint(640, 280);
   QTest::newRow("odd halves towards zero") << QSize(1025, 769) << QSize(640, 520) << QPoint(192, 124);
   QTest::newRow("larger than the screen") << QSize(600, 400) << QSize(640, 520) << QPoint(0, 0);
-  // clang-format on
 }
 
 void ApplicationTest::centredPosition() {

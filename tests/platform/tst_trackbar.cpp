@@ -56,7 +56,6 @@ private Q_SLOTS:
 };
 
 void TrackBarTest::codeWrite_data() {
-  // clang-format off
   QTest::addColumn<int>("start");
   QTest::addColumn<int>("write");
   QTest::addColumn<int>("position");
@@ -70,7 +69,6 @@ void TrackBarTest::codeWrite_data() {
   QTest::newRow("above at max") << 35 << 99 << 35 << 0;
   QTest::newRow("largest int") << 10 << INT_MAX << 35 << 1;
   QTest::newRow("smallest int") << 10 << INT_MIN << 0 << 1;
-  // clang-format on
 }
 
 void TrackBarTest::codeWrite() {
@@ -87,7 +85,6 @@ void TrackBarTest::codeWrite() {
 }
 
 void TrackBarTest::keys_data() {
-  // clang-format off
   QTest::addColumn<int>("min");
   QTest::addColumn<int>("max");
   QTest::addColumn<int>("lineSize");
@@ -112,7 +109,6 @@ void TrackBarTest::keys_data() {
   QTest::newRow("risk left near min") << 1 << 5000 << 10 << 100 << 5 << int(Qt::Key_Left) << 1;
   QTest::newRow("risk page down near max") << 1 << 5000 << 10 << 100 << 4950 << int(Qt::Key_PageDown) << 5000;
   QTest::newRow("risk home at min") << 1 << 5000 << 10 << 100 << 1 << int(Qt::Key_Home) << 1;
-  // clang-format on
 }
 
 void TrackBarTest::keys() {
@@ -172,7 +168,6 @@ void TrackBarTest::channelClickPages() {
 }
 
 void TrackBarTest::ticks_data() {
-  // clang-format off
   QTest::addColumn<int>("min");
   QTest::addColumn<int>("max");
   QTest::addColumn<int>("frequency");
@@ -183,7 +178,6 @@ void TrackBarTest::ticks_data() {
   QTest::newRow("risk, ends only") << 1 << 5000 << 100 << int(tsManual) << QList<int>{1, 5000};
   QTest::newRow("last step short") << 0 << 7 << 5 << int(tsAuto) << QList<int>{0, 5, 7};
   QTest::newRow("none") << 0 << 35 << 5 << int(tsNone) << QList<int>{};
-  // clang-format on
 }
 
 void TrackBarTest::ticks() {
@@ -227,7 +221,6 @@ void TrackBarTest::looksAsSet() {
 }
 
 void TrackBarTest::wheelStepsByNotch_data() {
-  // clang-format off
   QTest::addColumn<QList<int>>("deltas"); // one wheel event each
   QTest::addColumn<QList<int>>("seen");
   QTest::newRow("a notch away: a line down") << QList<int>{120} << QList<int>{9};
@@ -237,7 +230,6 @@ void TrackBarTest::wheelStepsByNotch_data() {
   QTest::newRow("half a notch: nothing") << QList<int>{60} << QList<int>{};
   QTest::newRow("there and back: nothing") << QList<int>{60, -60, 60} << QList<int>{};
   QTest::newRow("at the end: notified all the same") << QList<int>{-120, -120, -120} << QList<int>{11, 12, 12};
-  // clang-format on
 }
 
 void TrackBarTest::wheelStepsByNotch() {

@@ -478,13 +478,11 @@ private Q_SLOTS:
 };
 
 void RandomUseTest::randomUse_data() {
-  // clang-format off
   QTest::addColumn<unsigned>("seed");
   QTest::addColumn<int>("settings");
   QTest::addColumn<int>("actions");
   for (const RandomRun &run : kRuns)
     QTest::newRow(run.tag) << run.seed << int(run.settings) << run.actions;
-  // clang-format on
 }
 
 void RandomUseTest::randomUse() {

@@ -77,7 +77,6 @@ private Q_SLOTS:
 };
 
 void ProfileRulesTest::workedCases_data() {
-  // clang-format off
   QTest::addColumn<double>("n");
   QTest::addColumn<double>("afp");
   QTest::addColumn<double>("hcg");
@@ -108,7 +107,6 @@ void ProfileRulesTest::workedCases_data() {
   QTest::newRow("6000/4/1/1 above the sliders: rule 2") << 6000.0 << 4.0 << 1.0 << 1.0 << 2;
   QTest::newRow("-1/-1/-1/-1 all negative: rule 8") << -1.0 << -1.0 << -1.0 << -1.0 << 8;
   QTest::newRow("700/1/1e9/1 huge hCG: rule 9") << 700.0 << 1.0 << 1e9 << 1.0 << 9;
-  // clang-format on
 }
 
 void ProfileRulesTest::workedCases() {
@@ -126,7 +124,6 @@ void ProfileRulesTest::workedCases() {
 // Each row is a point of the bounds table; rows marked `anyRisk` hold for
 // every N and are read with N on both sides of 250.
 void ProfileRulesTest::lastRuleDecides_data() {
-  // clang-format off
   QTest::addColumn<double>("afp");
   QTest::addColumn<double>("hcg");
   QTest::addColumn<double>("e3");
@@ -198,7 +195,6 @@ void ProfileRulesTest::lastRuleDecides_data() {
   risk("hCG just below 2.5, N 700: the reset", 1.0, Below(2.5), 1.0, 700, 0);
   risk("estriol just above 0.2, N 700: the reset", 1.0, 1.0, Above(0.2), 700, 0);
   risk("hCG just above 0.2, estriol just above 0.2, N 100: rule 1", 1.0, Above(0.2), Above(0.2), 100, 1);
-  // clang-format on
 }
 
 void ProfileRulesTest::lastRuleDecides() {

@@ -130,8 +130,6 @@ private Q_SLOTS:
   void closeButtonClosesNothing();
   void helpButton_data();
   void helpButton();
-  void otherButtonsDoNothing_data();
-  void otherButtonsDoNothing();
   void clicksOnTheBarLeaveTheKeyboard_data();
   void clicksOnTheBarLeaveTheKeyboard();
   void everyStyleHasItsOwnGlyph();
@@ -375,11 +373,7 @@ void CaptionButtonsTest::closeButtonClosesNothing() {
   }
 }
 
-void CaptionButtonsTest::helpButton_data() {
-  // clang-format off
-  helpTexts_data();
-  // clang-format on
-}
+void CaptionButtonsTest::helpButton_data() { helpTexts_data(); }
 
 void CaptionButtonsTest::helpButton() {
   QFETCH(int, panel);
@@ -431,30 +425,6 @@ void CaptionButtonsTest::helpButton() {
   }
 }
 
-void CaptionButtonsTest::otherButtonsDoNothing_data() {
-  // clang-format off
-  QTest::addColumn<int>("button");
-  QTest::newRow("capMax") << int(capMax);
-  QTest::newRow("capMin") << int(capMin);
-  QTest::newRow("capRestore") << int(capRestore);
-  // clang-format on
-}
-
-void CaptionButtonsTest::otherButtonsDoNothing() {
-  QFETCH(int, button);
-  MainWindow window;
-  window->edit_afp->SetValue(3);
-  const QStringList before = VisibleState(*window);
-  HandlerRuns runs;
-  const QList<ShownBox> boxes = CatchBoxes([&] {
-    for (const InputPanel &row : kPanels)
-      (*window.*row.handler)(&*window->*row.panel, TJvCapBtnStyle(button));
-  });
-  QVERIFY(boxes.isEmpty());
-  QCOMPARE(runs.total(), 0);
-  QCOMPARE(VisibleState(*window), before);
-}
-
 void CaptionButtonsTest::clicksOnTheBarLeaveTheKeyboard_data() {
   // clang-format off
   QTest::addColumn<QString>("clicked");
@@ -499,11 +469,11 @@ void CaptionButtonsTest::clicksOnTheBarLeaveTheKeyboard() {
 }
 
 void CaptionButtonsTest::everyStyleHasItsOwnGlyph() {
-  // Close, maximise, minimise, restore and help, each drawn as itself.
+  // Close and help, each drawn as itself.
   TJvCaptionPanel panel(nullptr);
   panel.resize(200, 88);
-  const TJvCapBtnStyle styles[] = {capClose, capMax, capMin, capRestore, capHelp};
-  panel.SetButtons({capClose, capMax, capMin, capRestore, capHelp});
+  const TJvCapBtnStyle styles[] = {capClose, capHelp};
+  panel.SetButtons({capClose, capHelp});
   QList<QImage> glyphs;
   QStringList names;
   for (TJvCapBtnStyle style : styles) {
@@ -515,7 +485,7 @@ void CaptionButtonsTest::everyStyleHasItsOwnGlyph() {
   for (int i = 0; i < glyphs.size(); ++i)
     for (int j = i + 1; j < glyphs.size(); ++j)
       QVERIFY2(glyphs[i] != glyphs[j], qPrintable(names[i] + QStringLiteral(" looks like ") + names[j]));
-  QCOMPARE(names, (QStringList{"Fermer", "Agrandir", "Réduire", "Restaurer", "Aide"}));
+  QCOMPARE(names, (QStringList{"Fermer", "Aide"}));
 }
 
 QTEST_MAIN(CaptionButtonsTest)

@@ -217,11 +217,9 @@ void HelpMenuTest::dateText() {
 }
 
 void HelpMenuTest::unobtainableDate_data() {
-  // clang-format off
   QTest::addColumn<QDateTime>("local");
   QTest::newRow("1979") << QDateTime(QDate(1979, 12, 31), QTime(23, 59, 59), Qt::UTC);
   QTest::newRow("2108") << QDateTime(QDate(2108, 1, 1), QTime(0, 0), Qt::UTC);
-  // clang-format on
 }
 
 void HelpMenuTest::unobtainableDate() {
@@ -357,11 +355,9 @@ void HelpMenuTest::aboutBoxUsesOffsetInForceNow() {
 }
 
 void HelpMenuTest::aboutBoxDateOutOfRange_data() {
-  // clang-format off
   QTest::addColumn<QDateTime>("local");
   QTest::newRow("1979") << QDateTime(QDate(1979, 12, 31), QTime(23, 59, 59), Qt::UTC);
   QTest::newRow("2108") << QDateTime(QDate(2108, 1, 1), QTime(0, 0), Qt::UTC);
-  // clang-format on
 }
 
 void HelpMenuTest::aboutBoxDateOutOfRange() {
@@ -391,11 +387,9 @@ void HelpMenuTest::aboutBoxDateOutOfRange() {
 }
 
 void HelpMenuTest::aboutBoxKeepsItsFirstLineWhole_data() {
-  // clang-format off
   QTest::addColumn<int>("pixels");
   for (int pixels : {11, 12, 13, 15, 17})
     QTest::addRow("font of %d pixels", pixels) << pixels;
-  // clang-format on
 }
 
 void HelpMenuTest::aboutBoxKeepsItsFirstLineWhole() {

@@ -82,12 +82,12 @@ private Q_SLOTS:
   void pasted_data();
   void pasted();
   void calculatorRunsTheChain();
+  void editingOutlastsAnotherWindow();
   void keyboardOrder();
   void lookAfterChanges();
 };
 
 void InputPanelsTest::sliderPosition_data() {
-  // clang-format off
   QTest::addColumn<int>("kind");
   QTest::addColumn<double>("value");
   QTest::addColumn<int>("position");
@@ -109,7 +109,6 @@ void InputPanelsTest::sliderPosition_data() {
   QTest::newRow("risk 0.5 held to 1") << int(Risk) << 0.5 << 1;
   QTest::newRow("risk beyond an int") << int(Risk) << 1e12 << 5000;
   QTest::newRow("risk far below") << int(Risk) << -1e12 << 1;
-  // clang-format on
 }
 
 void InputPanelsTest::sliderPosition() {
@@ -133,12 +132,15 @@ void InputPanelsTest::startState() {
   MainWindow window;
   QCOMPARE(QApplication::focusWidget(), window->panel_hcg);
   const QImage grab = GrabWindow(&*window, QStringLiteral("inputs-start"));
+  // Each slider's highlighted band, in risk, AFP, hCG and estriol order.
+  const std::pair<int, int> bands[] = {{250, 1000}, {5, 25}, {5, 20}, {2, 25}};
   for (const InputPanel &p : AllPanels()) {
     const QString name = p.edit->objectName();
     QVERIFY2(p.edit->Text().isEmpty(), qPrintable(name));
     QCOMPARE(p.edit->text(), QStringLiteral("0"));
     QVERIFY(p.edit->alignment() & Qt::AlignRight);
     QCOMPARE(p.track->Position(), p.kind == Risk ? 500 : 10);
+    QCOMPARE(std::pair(p.track->SelStart(), p.track->SelEnd()), bands[p.kind]);
     QCOMPARE(p.panel->CaptionColor(), clBlue);
     QVERIFY2(Near(PixelAt(grab, &*window, p.panel, CaptionPoint(p.panel)), ColorToQColor(clBlue)), qPrintable(name));
     for (TJvLED *led : p.Leds()) {
@@ -207,7 +209,6 @@ void InputPanelsTest::feedback() {
 }
 
 void InputPanelsTest::thresholds_data() {
-  // clang-format off
   QTest::addColumn<QString>("panel");
   QTest::addColumn<double>("value");
   QTest::addColumn<int>("caption");
@@ -238,7 +239,6 @@ void InputPanelsTest::thresholds_data() {
   QTest::newRow("estriol 0,21") << "estriol" << 0.21 << clActiveCaption << "";
   QTest::newRow("estriol 0,2") << "estriol" << 0.2 << kOrange << "led_e31";
   QTest::newRow("estriol 0,1") << "estriol" << 0.1 << kOrange << "led_e31";
-  // clang-format on
 }
 
 void InputPanelsTest::thresholds() {
@@ -278,14 +278,12 @@ void InputPanelsTest::thresholds() {
 }
 
 void InputPanelsTest::endOfDrag_data() {
-  // clang-format off
   QTest::addColumn<double>("value");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("runs");
 
   QTest::newRow("text of the step") << 1.2 << "1,2" << 0;
   QTest::newRow("between two steps") << 1.23 << "1,2" << 1;
-  // clang-format on
 }
 
 void InputPanelsTest::endOfDrag() {
@@ -390,6 +388,35 @@ void InputPanelsTest::calculatorRunsTheChain() {
   QCOMPARE(window->panel_afp->CaptionColor(), clRed);
   QVERIFY(window->led_afp->Active());
   QCOMPARE(handlerRuns.runs[Afp], 1);
+}
+
+void InputPanelsTest::editingOutlastsAnotherWindow() {
+  // A reference opens the browser while the user types: the browser's window
+  // takes the activation, and back in the program the edit still holds what
+  // was typed, as typed, with nothing run on the way.
+  MainWindow window;
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&*window));
+  TJvCalcEdit *edit = window->edit_afp;
+  ClickInto(edit);
+  QTest::keyClicks(edit, "1,20");
+  QCOMPARE(edit->text(), QStringLiteral("1,20"));
+  HandlerRuns handlerRuns;
+
+  QWidget browser;
+  browser.show();
+  browser.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &browser);
+  QVERIFY(!edit->hasFocus());
+  QCOMPARE(edit->text(), QStringLiteral("1,20"));
+  QVERIFY(edit->alignment() & Qt::AlignLeft);
+
+  window->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&*window));
+  QVERIFY(edit->hasFocus());
+  QCOMPARE(edit->text(), QStringLiteral("1,20"));
+  QCOMPARE(edit->Text(), QStringLiteral("1,20"));
+  QVERIFY(edit->alignment() & Qt::AlignLeft);
+  QCOMPARE(handlerRuns.total(), 0);
 }
 
 void InputPanelsTest::keyboardOrder() {

@@ -367,12 +367,10 @@ void PresetsTest::resetDialog() {
 }
 
 void PresetsTest::resetDialogClosedAnyWay_data() {
-  // clang-format off
   QTest::addColumn<QString>("how");
   QTest::newRow("Enter on OK") << QStringLiteral("OK");
   QTest::newRow("Escape") << QStringLiteral("Escape");
   QTest::newRow("window closed") << QStringLiteral("close");
-  // clang-format on
 }
 
 void PresetsTest::resetDialogClosedAnyWay() {

@@ -59,13 +59,13 @@ void ReferencesTest::itemOpensItsAddress_data() {
     QTest::newRow(row.tag) << row.item
                            << exact(OrphanetAddress(row.id, QString::fromLatin1(row.group),
                                                     QString::fromLatin1(row.type), QString::fromLatin1(row.name)));
-  // Any CNGOF document of its year on its subject; any slide show of a
-  // fourth site on atypical markers.
+  // Any CNGOF document on its subject whose file name holds its year; any
+  // slide show of a fourth site on atypical markers.
   QTest::newRow("HELPP1") << &TForm1::HELPP1
-                          << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*HELLP)(?=[!-~]*1999)[!-~]+\\.pdf");
+                          << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*HELLP)(?:[!-~]*/)?(?=[^/]*1999)[^/]+\\.pdf");
   QTest::newRow("RCIU1") << &TForm1::RCIU1 << exact(QStringLiteral("http://www.cngof.fr/data/RCP/CNGOF_2013_FINAL_RPC_rciu.pdf"));
   QTest::newRow("CAT1") << &TForm1::CAT1
-                        << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*CAT)(?=[!-~]*2004)[!-~]+\\.pdf");
+                        << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*CAT)(?:[!-~]*/)?(?=[^/]*2004)[^/]+\\.pdf");
   QTest::newRow("Marqueuratypique1")
       << &TForm1::Marqueuratypique1
       << QStringLiteral("http://(?!www\\.(orpha\\.net|cngof\\.fr|biomnis\\.com)/)[a-z0-9.-]+\\.[a-z]+/"
@@ -105,7 +105,6 @@ void ReferencesTest::itemOpensItsAddress() {
 }
 
 void ReferencesTest::keyboardNavigationOpensTheAddress_data() {
-  // clang-format off
   QTest::addColumn<QList<int>>("keys"); // after Alt+B opened "Bibliographie"
   QTest::addColumn<ItemField>("item");
   const int down = Qt::Key_Down, right = Qt::Key_Right, enter = Qt::Key_Return;
@@ -113,7 +112,6 @@ void ReferencesTest::keyboardNavigationOpensTheAddress_data() {
                                  << &TForm1::mnu_SLO;
   QTest::newRow("CNGOF, CAT past the separator") << QList<int>{down, right, down, down, enter} << &TForm1::CAT1;
   QTest::newRow("Marqueurs, Info Biomnis") << QList<int>{down, down, right, down, enter} << &TForm1::InfoBiomnis1;
-  // clang-format on
 }
 
 void ReferencesTest::keyboardNavigationOpensTheAddress() {

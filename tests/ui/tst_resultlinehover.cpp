@@ -83,14 +83,12 @@ private Q_SLOTS:
 };
 
 void ResultLineHoverTest::enterUnderlinesLeaveRestores_data() {
-  // clang-format off
   QTest::addColumn<QStringList>("typed");
   QTest::addColumn<QString>("text");
   QTest::newRow("design text") << QStringList{QString(), QString(), QString(), QString()} << QStringLiteral("Dgic");
   QTest::newRow("a diagnosis") << QStringList{"700", "3", "1", "1"}
                                << QStringLiteral("Spina, Anencéphalie, Laparoschosis, Omphalocèle");
   QTest::newRow("an empty line") << QStringList{"700", "1", "1", "1"} << QString();
-  // clang-format on
 }
 
 void ResultLineHoverTest::enterUnderlinesLeaveRestores() {

@@ -341,7 +341,6 @@ void ResultPanelsTest::grabShowsLedColoursAndLines() {
 // The link-label lines read "<" as the start of a tag running to ">" and drop
 // line breaks; the program's own texts hold none of these.
 void ResultPanelsTest::linkLineMarkup_data() {
-  // clang-format off
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("shown");
   QTest::newRow("plain") << QStringLiteral("Echographie, Biométrie") << QStringLiteral("Echographie, Biométrie");
@@ -349,7 +348,6 @@ void ResultPanelsTest::linkLineMarkup_data() {
   QTest::newRow("line breaks") << QStringLiteral("a\r\nb\rc\nd") << QStringLiteral("abcd");
   QTest::newRow("unclosed tag") << QStringLiteral("T21 <suite") << QStringLiteral("T21 ");
   QTest::newRow("lone closing") << QStringLiteral("a > b") << QStringLiteral("a > b");
-  // clang-format on
 }
 
 void ResultPanelsTest::linkLineMarkup() {
