@@ -86,6 +86,7 @@ void TJvLED::SetColorOn(TColor color) {
   if (colorOn_ == color)
     return;
   colorOn_ = color;
+  frames_[1] = QImage();
   UpdateLamp();
 }
 
@@ -93,6 +94,7 @@ void TJvLED::SetColorOff(TColor color) {
   if (colorOff_ == color)
     return;
   colorOff_ = color;
+  frames_[0] = QImage();
   UpdateLamp();
 }
 
@@ -169,12 +171,28 @@ void TJvLED::TakeBackdrop() {
 }
 
 void TJvLED::paintEvent(QPaintEvent *) {
-  if (!lampOnly_ || backdropStale_ || backdrop_.size() != size() * devicePixelRatioF())
+  if (!lampOnly_ || backdropStale_ || backdrop_.size() != size() * devicePixelRatioF()) {
     TakeBackdrop();
+    frames_[0] = frames_[1] = QImage();
+  }
   lampOnly_ = false;
   QPainter painter(this);
-  if (testAttribute(Qt::WA_OpaquePaintEvent))
-    painter.drawImage(0, 0, backdrop_);
+  if (!testAttribute(Qt::WA_OpaquePaintEvent)) {
+    DrawLamp(painter);
+    return;
+  }
+  // Over a backdrop of its own, each look is drawn once; a blink shows the
+  // other one.
+  QImage &frame = frames_[status_ ? 1 : 0];
+  if (frame.isNull()) {
+    frame = backdrop_.copy();
+    QPainter framePainter(&frame);
+    DrawLamp(framePainter);
+  }
+  painter.drawImage(0, 0, frame);
+}
+
+void TJvLED::DrawLamp(QPainter &painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   const QColor base = ColorToQColor(status_ ? colorOn_ : colorOff_);
   const int side = std::min(width(), height());

@@ -5,6 +5,7 @@
 #include "Types.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,10 +43,12 @@ private:
   // A change of the lamp alone: the next paint reuses the backdrop.
   void UpdateLamp();
   void TakeBackdrop();
+  void DrawLamp(QPainter &painter) const;
 
   // What the parent paints beneath the lamp, drawn first when the parent
   // covers it all, so that a blink repaints the lamp and nothing behind it.
   QImage backdrop_;
+  QImage frames_[2]; // unlit and lit, over the backdrop
   bool backdropStale_ = true;
   bool lampOnly_ = false;
   // One interval at a time, each counted from the end of the last tick.

@@ -292,7 +292,15 @@ void LedTest::showsWhatLiesBehind() {
   Tick(*lamp);
   QCOMPARE(DifferencesAround(*lamp, OnScreen(name + QStringLiteral("-lit")), behind), QStringList());
   lamp->SetColorOn(clYellow);
-  QCOMPARE(DifferencesAround(*lamp, OnScreen(name + QStringLiteral("-yellow")), behind), QStringList());
+  const QImage yellow = OnScreen(name + QStringLiteral("-yellow"));
+  QCOMPARE(DifferencesAround(*lamp, yellow, behind), QStringList());
+  const QPoint centre(lamp->width() / 2, lamp->height() * 2 / 3);
+  QVERIFY(Near(PixelAt(yellow, Form1, lamp, centre), ColorToQColor(clYellow), 24));
+  // Unlit once more, in its own colour.
+  Tick(*lamp);
+  QVERIFY(
+      Near(PixelAt(OnScreen(name + QStringLiteral("-unlit-again")), Form1, lamp, centre), ColorToQColor(clRed), 24));
+  Tick(*lamp);
 
   // What is behind changes in the same moment as a blink: the bar or the
   // panel takes another colour.
