@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -36,8 +35,7 @@ private Q_SLOTS:
 void ReferencesTest::itemOpensItsAddress_data() {
   // clang-format off
   QTest::addColumn<ItemField>("item");
-  QTest::addColumn<QString>("pattern"); // the whole address, anchored
-  auto exact = [](const QString &address) { return QRegularExpression::escape(address); };
+  QTest::addColumn<QString>("address");
   struct Orphanet {
     const char *tag;
     ItemField item;
@@ -57,27 +55,23 @@ void ReferencesTest::itemOpensItsAddress_data() {
   };
   for (const Orphanet &row : orphanet)
     QTest::newRow(row.tag) << row.item
-                           << exact(OrphanetAddress(row.id, QString::fromLatin1(row.group),
-                                                    QString::fromLatin1(row.type), QString::fromLatin1(row.name)));
-  // Any CNGOF document on its subject whose file name holds its year; any
-  // slide show of a fourth site on atypical markers.
-  QTest::newRow("HELPP1") << &TForm1::HELPP1
-                          << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*HELLP)(?:[!-~]*/)?(?=[^/]*1999)[^/]+\\.pdf");
-  QTest::newRow("RCIU1") << &TForm1::RCIU1 << exact(QStringLiteral("http://www.cngof.fr/data/RCP/CNGOF_2013_FINAL_RPC_rciu.pdf"));
-  QTest::newRow("CAT1") << &TForm1::CAT1
-                        << QStringLiteral("http://www\\.cngof\\.fr/(?=[!-~]*CAT)(?:[!-~]*/)?(?=[^/]*2004)[^/]+\\.pdf");
+                           << OrphanetAddress(row.id, QString::fromLatin1(row.group), QString::fromLatin1(row.type),
+                                              QString::fromLatin1(row.name));
+  // The documents whose address was ours to choose, as chosen: a typo in
+  // one opens nothing.
+  QTest::newRow("HELPP1") << &TForm1::HELPP1 << QStringLiteral("http://www.cngof.fr/D_TELE/RPC_HELLP_1999.pdf");
+  QTest::newRow("RCIU1") << &TForm1::RCIU1 << QStringLiteral("http://www.cngof.fr/data/RCP/CNGOF_2013_FINAL_RPC_rciu.pdf");
+  QTest::newRow("CAT1") << &TForm1::CAT1 << QStringLiteral("http://www.cngof.fr/D_TELE/RPC_CAT_marqueurs_2004.pdf");
   QTest::newRow("Marqueuratypique1")
-      << &TForm1::Marqueuratypique1
-      << QStringLiteral("http://(?!www\\.(orpha\\.net|cngof\\.fr|biomnis\\.com)/)[a-z0-9.-]+\\.[a-z]+/"
-                        "(?=[!-~]*(?i:marqueur))[!-~]+\\.pps");
+      << &TForm1::Marqueuratypique1 << QStringLiteral("http://www.gyneweb.fr/Sources/obstetrique/marqueurs-atypiques.pps");
   QTest::newRow("InfoBiomnis1") << &TForm1::InfoBiomnis1
-                                << exact(QStringLiteral("http://www.biomnis.com/referentiel/liendoc/precis/TRISOMIE-21.pdf"));
+                                << QStringLiteral("http://www.biomnis.com/referentiel/liendoc/precis/TRISOMIE-21.pdf");
   // clang-format on
 }
 
 void ReferencesTest::itemOpensItsAddress() {
   QFETCH(ItemField, item);
-  QFETCH(QString, pattern);
+  QFETCH(QString, address);
   MainWindow window;
   // Some values first, so that a change would show.
   window->edit_afp->SetValue(2.5);
@@ -89,8 +83,7 @@ void ReferencesTest::itemOpensItsAddress() {
   const ShellRequest first = shell.calls.front();
   QCOMPARE(first.Owner, nullptr);
   QCOMPARE(first.Operation, QStringLiteral("OPEN"));
-  QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(first.File).hasMatch(),
-           qPrintable(first.File));
+  QCOMPARE(first.File, address);
   QVERIFY(first.Parameters.isNull());
   QVERIFY(first.Directory.isNull());
   QCOMPARE(first.ShowCmd, 5);
