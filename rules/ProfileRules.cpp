@@ -112,13 +112,20 @@ static_assert(std::size(kRules) == 11, "there are eleven rules");
 // A rule's cell for each panel, in the panels' order.
 constexpr const Cell Rule::*kCellOf[kResultPanels] = {&Rule::fauxpo, &Rule::chromo, &Rule::malfo, &Rule::patho};
 
+// A text of the table as a QString that shares the literal, built inline as
+// a QString literal is (QString::fromRawData is a library call, and made
+// the rules twice as slow): a reading allocates no text it only sets.
+QString Literal(QStringView text) {
+  return QString(QString::DataPointer(nullptr, const_cast<char16_t *>(text.utf16()), text.size()));
+}
+
 void Apply(const Cell &cell, ResultLines &lines) {
   switch (cell.op) {
   case Cell::Op::Unchanged: break;
-  case Cell::Op::Set: lines = {cell.diagnosis.toString(), cell.course.toString()}; break;
+  case Cell::Op::Set: lines = {Literal(cell.diagnosis), Literal(cell.course)}; break;
   case Cell::Op::Append:
-    lines.Diagnosis += cell.diagnosis;
-    lines.Course += cell.course;
+    lines.Diagnosis += Literal(cell.diagnosis);
+    lines.Course += Literal(cell.course);
     break;
   }
 }
