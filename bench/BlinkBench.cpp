@@ -7,13 +7,13 @@
 //
 // Offscreen unless QT_QPA_PLATFORM says otherwise (e.g. xcb under Xvfb).
 
+#include "RealWindow.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPaintEvent>
-#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -77,17 +77,10 @@ void RunFor(int milliseconds) {
 int main(int argc, char *argv[]) {
   const int blinkTarget = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
   const int restSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  QTemporaryDir runtime; // Qt wants a private runtime folder
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  const BenchEnvironment environment(true);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  Application->Initialize();
-  Application->CreateForm(Form1);
-  Form1->ShowMainForm();
+  ShowMainWindow();
   Form1->T21->Click();
   RunFor(1000); // settles the first frames
 

@@ -6,11 +6,11 @@
 //   bench_change_chain [steps]      (default 20000 slider steps)
 
 #include "ProfileRules.h"
+#include "RealWindow.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -100,16 +100,10 @@ std::vector<double> RuleCalls(int blocks) {
 
 int main(int argc, char *argv[]) {
   const int steps = argc > 1 ? std::max(100, std::atoi(argv[1])) : 20000;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  QTemporaryDir runtime; // Qt wants a private runtime folder
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  const BenchEnvironment environment;
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  Application->Initialize();
-  Application->CreateForm(Form1);
-  Form1->ShowMainForm();
+  ShowMainWindow();
   QApplication::processEvents();
 
   SliderSteps(2000); // warm-up
