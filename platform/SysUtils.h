@@ -19,8 +19,8 @@ struct TFormatSettings {
   static TFormatSettings FromLocale(const QLocale &locale);
 };
 
-// The settings in force: read from the user's locale at start-up and again
-// whenever the locale changes.
+// The settings in force: read once from the user's locale at start-up (a
+// running program is told of no change of the regional settings).
 extern TFormatSettings FormatSettings;
 void GetFormatSettings();
 
