@@ -191,6 +191,10 @@ std::optional<QString> TJvCalcEdit::TakenText(const QString &before, const QStri
   qsizetype end = 0;
   while (end < shortest - start && before[before.size() - 1 - end] == after[after.size() - 1 - end])
     ++end;
+  // Text taken away by the menu's cut or delete, or by a tool, may go where
+  // its key could take it away.
+  if (start + end == after.size() && AcceptsTyped(after, settings))
+    return after;
   const QString taken =
       after.left(start) + Inserted(after.mid(start, after.size() - start - end), settings) + after.right(end);
   return AcceptsBrought(taken, settings) ? std::optional<QString>(taken) : std::nullopt;
@@ -368,11 +372,14 @@ void TJvCalcEdit::mouseReleaseEvent(QMouseEvent *event) {
 void TJvCalcEdit::contextMenuEvent(QContextMenuEvent *event) {
   StartEditing();
   QMenu *menu = createStandardContextMenu();
-  // Its paste brings the text in as every paste does.
-  if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-    QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-  }
+  // Its paste (the item that shows the paste shortcut, whatever the
+  // language) brings the text in as every paste does.
+  const QString pasteShortcut = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction *action : menu->actions())
+    if (action->text().endsWith(pasteShortcut)) {
+      QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+      QObject::connect(action, &QAction::triggered, menu, [this] { Paste(QClipboard::Clipboard); });
+    }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

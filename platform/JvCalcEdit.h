@@ -48,8 +48,9 @@ public:
   // and line breaks at the two ends of what it inserted dropped, "." and ","
   // entered as the decimal separator, and may then leave a sign, digits
   // with blanks only between digits and at most one decimal separator, any
-  // number of decimals. Either way the number must fit in a double, so that
-  // the value read is always the number shown.
+  // number of decimals; what only takes text away may also leave what its
+  // key could. Either way the number must fit in a double, so that the value
+  // read is always the number shown.
   static std::optional<QString> TakenText(const QString &before, const QString &after, TChangeSource source,
                                           const TFormatSettings &settings = FormatSettings);
   // Whether a typed text may stand (the rule for keys above).

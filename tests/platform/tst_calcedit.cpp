@@ -86,6 +86,24 @@ enum WayIn {
   AccessibleInsert, // an on-screen keyboard inserts at the cursor
 };
 
+// Picks an item of the edit's context menu, opened by the right button
+// through the window: the one with the shortcut given, or the one after it,
+// whatever the language of the captions.
+void TriggerMenuItem(TJvCalcEdit *edit, QKeySequence::StandardKey shortcut, int after = 0) {
+  QWidget *window = edit->window();
+  const QPoint inside(5, edit->height() / 2);
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, edit->mapTo(window, inside));
+  QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+  auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  const QString shown = u'\t' + QKeySequence(shortcut).toString(QKeySequence::NativeText);
+  const QList<QAction *> items = menu->actions();
+  const auto item =
+      std::find_if(items.begin(), items.end(), [&](QAction *action) { return action->text().endsWith(shown); });
+  QVERIFY(item != items.end() && item + after < items.end());
+  (*(item + after))->trigger();
+  menu->close();
+}
+
 bool NeedsXSelection(WayIn way) { return way == CtrlShiftInsert || way == MiddleClick; }
 
 void BringIn(EditHost &host, WayIn way, const QString &text) {
@@ -97,23 +115,10 @@ void BringIn(EditHost &host, WayIn way, const QString &text) {
     clipboard->setText(text, QClipboard::Selection);
     QTest::mouseClick(edit, Qt::MiddleButton, {}, inside);
     return;
-  case MenuPaste: {
+  case MenuPaste:
     clipboard->setText(text);
-    // The right button through the window, which makes the context menu.
-    QWidget *window = edit->window();
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, edit->mapTo(window, inside));
-    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    // The item named by its shortcut, whatever the language of its caption.
-    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    const QList<QAction *> actions = menu->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(),
-                                    [&](QAction *action) { return action->text().endsWith(u'\t' + shortcut); });
-    QVERIFY(paste != actions.end());
-    (*paste)->trigger();
-    menu->close();
+    TriggerMenuItem(edit, QKeySequence::Paste);
     return;
-  }
   default: break;
   }
   host.Focus();
@@ -223,6 +228,8 @@ private Q_SLOTS:
   void broughtText_data();
   void broughtText();
   void undoAndRedo();
+  void menuRemovesAsKeysDo_data();
+  void menuRemovesAsKeysDo();
   void accessibleChangeWithoutFocus();
   void takesNoDrop();
   void focusReformatsWithoutChange();
@@ -563,16 +570,56 @@ void CalcEditTest::undoAndRedo() {
   QCOMPARE(host.edit->Text(), QStringLiteral("2,5"));
   QCOMPARE(host.changes, 1 + 3 + 1 + 1);
 
-  // A paste undone and redone, line break and all.
-  host.edit->selectAll();
+  // A paste, by key or by the menu, undone and redone, line break and all.
   QGuiApplication::clipboard()->setText(QStringLiteral("3.25\n"));
-  QTest::keyClick(host.edit, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(host.edit->Text(), QStringLiteral("3,25"));
-  QTest::keyClick(host.edit, Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(host.edit->Text(), QStringLiteral("2,5"));
-  QTest::keyClick(host.edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(host.edit->Text(), QStringLiteral("3,25"));
-  QCOMPARE(host.changes, 6 + 3);
+  for (bool byMenu : {false, true}) {
+    const QString before = host.edit->Text();
+    const int changes = host.changes;
+    host.edit->selectAll();
+    if (byMenu)
+      TriggerMenuItem(host.edit, QKeySequence::Paste);
+    else
+      QTest::keyClick(host.edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(host.edit->Text(), QStringLiteral("3,25"));
+    QTest::keyClick(host.edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(host.edit->Text(), before);
+    QTest::keyClick(host.edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(host.edit->Text(), QStringLiteral("3,25"));
+    QCOMPARE(host.changes, changes + 3);
+    QTest::keyClick(host.edit, Qt::Key_Home);
+    QTest::keyClicks(host.edit, "1");
+  }
+}
+
+void CalcEditTest::menuRemovesAsKeysDo_data() {
+  QTest::addColumn<QString>("way");
+  QTest::newRow("Delete key") << "Delete key";
+  QTest::newRow("menu delete") << "menu delete";
+  QTest::newRow("Ctrl+X") << "Ctrl+X";
+  QTest::newRow("menu cut") << "menu cut";
+  QTest::newRow("accessible delete") << "accessible delete";
+}
+
+void CalcEditTest::menuRemovesAsKeysDo() {
+  // The menu's cut and delete, and a tool's delete, take away what the keys
+  // take away, also the digit before a group blank.
+  QFETCH(QString, way);
+  EditHost host;
+  host.edit->SetValue(5000);
+  host.Focus();
+  host.edit->setSelection(0, 1);
+  if (way == u"Delete key")
+    QTest::keyClick(host.edit, Qt::Key_Delete);
+  else if (way == u"Ctrl+X")
+    QTest::keyClick(host.edit, Qt::Key_X, Qt::ControlModifier);
+  else if (way == u"menu cut")
+    TriggerMenuItem(host.edit, QKeySequence::Cut);
+  else if (way == u"menu delete")
+    TriggerMenuItem(host.edit, QKeySequence::Paste, 1); // the item after paste
+  else
+    QAccessible::queryAccessibleInterface(host.edit)->editableTextInterface()->deleteText(0, 1);
+  QCOMPARE(host.edit->Text(), FrenchGroups(" 000"));
+  QCOMPARE(host.changes, 2);
 }
 
 void CalcEditTest::accessibleChangeWithoutFocus() {
