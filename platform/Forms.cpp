@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 class FormClient : public QWidget, public TAlignParent {
@@ -91,34 +92,56 @@ void TForm::ShowMainForm() {
   const QScreen *screen = QGuiApplication::primaryScreen();
   const bool place = !placed_ && position_ != poDesigned && screen;
   placed_ = true;
-  if (place) {
-    // Before the native window exists a move places the outer top-left
-    // (north-west gravity); the frame is not known yet.
-    move(Centred(*screen, size()));
-    // A window manager that tells its frame before mapping lets the window
-    // appear centred at once. Once the native window exists a move places
-    // the client area (static gravity), so it goes inside the centred frame.
-    if (const std::optional<QMargins> frame = RequestFrameExtents(this))
-      move(Centred(*screen, size().grownBy(*frame)) + QPoint(frame->left(), frame->top()));
-    else
-      centreOnFrame_ = true;
+  if (!place) {
+    show();
+    return;
   }
-  show();
-  CentreOnFrame();
+  if (!OnX11()) {
+    // Elsewhere the frame, if any, is known once the window shows, and a
+    // move places it.
+    move(Centred(*screen, size()));
+    show();
+    move(Centred(*screen, frameGeometry().size()));
+    return;
+  }
+  // Once the native window exists a move places the client area (static
+  // gravity).
+  winId();
+  if (const std::optional<QMargins> frame = RequestFrameExtents(this)) {
+    // A window manager that tells its frame before mapping is asked for the
+    // frame's top-left where the centred frame has it.
+    move(Centred(*screen, size().grownBy(*frame)));
+    ShowWithGravity(this, Gravity::NorthWest);
+  } else {
+    // Otherwise the window is centred and the window manager asked to keep
+    // its centre as the centre of the frame.
+    move(Centred(*screen, size()));
+    ShowWithGravity(this, Gravity::Center);
+  }
+  // A window manager that places the frame elsewhere has it centred once
+  // the window shows.
+  centreOnFrame_ = true;
+  windowHandle()->installEventFilter(this);
 }
 
-void TForm::moveEvent(QMoveEvent *event) {
-  QMainWindow::moveEvent(event);
-  // A frame not told before mapping is learnt as the window manager
-  // reparents the window into it, which moves the window.
-  CentreOnFrame();
+bool TForm::eventFilter(QObject *watched, QEvent *event) {
+  if (centreOnFrame_ && watched == windowHandle() && event->type() == QEvent::Expose)
+    CentreOnFrame();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm::CentreOnFrame() {
-  const QScreen *screen = QGuiApplication::primaryScreen();
-  const QSize outer = frameGeometry().size();
-  if (!centreOnFrame_ || !screen || outer == size())
-    return;
+  const std::optional<Placement> placed = Placed(this);
+  if (!placed)
+    return; // not placed yet
   centreOnFrame_ = false;
-  move(Centred(*screen, outer));
+  windowHandle()->removeEventFilter(this);
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  if (!screen)
+    return;
+  // The geometry of a window leaves the frame out (a move would place the
+  // frame, once Qt knows it).
+  const QPoint centred = Centred(*screen, placed->outer.size());
+  if (placed->outer.topLeft() != centred)
+    setGeometry(QRect(placed->window + centred - placed->outer.topLeft(), size()));
 }
