@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <cstdlib>
+
 namespace {
 class FormClient : public QWidget, public TAlignParent {
 public:
@@ -139,9 +141,14 @@ void TForm::CentreOnFrame() {
   const QScreen *screen = QGuiApplication::primaryScreen();
   if (!screen)
     return;
+  // Compared in the server's pixels. A scaled window moves by whole pixels
+  // of its own, so it is not moved for less than one.
+  const qreal ratio = windowHandle()->devicePixelRatio();
+  const QPoint centred = CenteredPosition((QSizeF(screen->size()) * ratio).toSize(), placed->outer.size(),
+                                          (QPointF(screen->virtualGeometry().topLeft()) * ratio).toPoint());
+  const QPoint off = centred - placed->outer.topLeft();
   // The geometry of a window leaves the frame out (a move would place the
   // frame, once Qt knows it).
-  const QPoint centred = Centred(*screen, placed->outer.size());
-  if (placed->outer.topLeft() != centred)
-    setGeometry(QRect(placed->window + centred - placed->outer.topLeft(), size()));
+  if (std::abs(off.x()) >= ratio || std::abs(off.y()) >= ratio)
+    setGeometry(QRect((QPointF(placed->window + off) / ratio).toPoint(), size()));
 }

@@ -160,10 +160,7 @@ std::optional<Placement> Placed(QWidget *window) {
       nullptr));
   if (!g || !at)
     return std::nullopt;
-  // from device pixels; the border around the outer window included
-  const qreal ratio = window->windowHandle()->devicePixelRatio();
-  const auto pixels = [ratio](int device) { return qRound(device / ratio); };
+  // the border around the outer window included
   const int border = 2 * g->border_width;
-  return Placement{QRect(pixels(g->x), pixels(g->y), pixels(g->width + border), pixels(g->height + border)),
-                   QPoint(pixels(at->dst_x), pixels(at->dst_y))};
+  return Placement{QRect(g->x, g->y, g->width + border, g->height + border), QPoint(at->dst_x, at->dst_y)};
 }

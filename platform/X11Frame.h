@@ -32,7 +32,8 @@ bool OnX11();
 
 // Where the window manager put the top-level `window`: its outer rectangle
 // (the frame around the window, or the window itself without one) and the
-// window's own top-left, in the window's pixels, as the X server has them.
+// window's own top-left, as the X server has them: in its pixels, which
+// are the window's own times its device pixel ratio.
 struct Placement {
   QRect outer;
   QPoint window;
