@@ -144,8 +144,15 @@ void TForm::CentreOnFrame() {
   // Compared in the server's pixels. A scaled window moves by whole pixels
   // of its own, so it is not moved for less than one.
   const qreal ratio = windowHandle()->devicePixelRatio();
-  const QPoint centred = CenteredPosition((QSizeF(screen->size()) * ratio).toSize(), placed->outer.size(),
-                                          (QPointF(screen->virtualGeometry().topLeft()) * ratio).toPoint());
+  const QSize screenSize = (QSizeF(screen->size()) * ratio).toSize();
+  const QPoint desktopTopLeft = (QPointF(screen->virtualGeometry().topLeft()) * ratio).toPoint();
+  // A frame larger than the screen is only brought back where the window
+  // manager left its top or left edge off the screen (its title bar out of
+  // reach): some push such a window past the screen's edge when it moves.
+  const bool fits = placed->outer.width() <= screenSize.width() && placed->outer.height() <= screenSize.height();
+  if (!fits && placed->outer.left() >= desktopTopLeft.x() && placed->outer.top() >= desktopTopLeft.y())
+    return;
+  const QPoint centred = CenteredPosition(screenSize, placed->outer.size(), desktopTopLeft);
   const QPoint off = centred - placed->outer.topLeft();
   // The geometry of a window leaves the frame out (a move would place the
   // frame, once Qt knows it).
