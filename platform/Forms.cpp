@@ -10,6 +10,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <cstdlib>
 
 namespace {
 class FormClient : public QWidget, public TAlignParent {
@@ -91,34 +94,68 @@ void TForm::ShowMainForm() {
   const QScreen *screen = QGuiApplication::primaryScreen();
   const bool place = !placed_ && position_ != poDesigned && screen;
   placed_ = true;
-  if (place) {
-    // Before the native window exists a move places the outer top-left
-    // (north-west gravity); the frame is not known yet.
-    move(Centred(*screen, size()));
-    // A window manager that tells its frame before mapping lets the window
-    // appear centred at once. Once the native window exists a move places
-    // the client area (static gravity), so it goes inside the centred frame.
-    if (const std::optional<QMargins> frame = RequestFrameExtents(this))
-      move(Centred(*screen, size().grownBy(*frame)) + QPoint(frame->left(), frame->top()));
-    else
-      centreOnFrame_ = true;
+  if (!place) {
+    show();
+    return;
   }
-  show();
-  CentreOnFrame();
+  if (!OnX11()) {
+    // Elsewhere the frame, if any, is known once the window shows, and a
+    // move places it.
+    move(Centred(*screen, size()));
+    show();
+    move(Centred(*screen, frameGeometry().size()));
+    return;
+  }
+  // Once the native window exists a move places the client area (static
+  // gravity).
+  winId();
+  if (const std::optional<QMargins> frame = RequestFrameExtents(this)) {
+    // A window manager that tells its frame before mapping is asked for the
+    // frame's top-left where the centred frame has it.
+    move(Centred(*screen, size().grownBy(*frame)));
+    ShowWithGravity(this, Gravity::NorthWest);
+  } else {
+    // Otherwise the window is centred and the window manager asked to keep
+    // its centre as the centre of the frame.
+    move(Centred(*screen, size()));
+    ShowWithGravity(this, Gravity::Center);
+  }
+  // A window manager that places the frame elsewhere has it centred once
+  // the window shows.
+  centreOnFrame_ = true;
+  windowHandle()->installEventFilter(this);
 }
 
-void TForm::moveEvent(QMoveEvent *event) {
-  QMainWindow::moveEvent(event);
-  // A frame not told before mapping is learnt as the window manager
-  // reparents the window into it, which moves the window.
-  CentreOnFrame();
+bool TForm::eventFilter(QObject *watched, QEvent *event) {
+  if (centreOnFrame_ && watched == windowHandle() && event->type() == QEvent::Expose)
+    CentreOnFrame();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm::CentreOnFrame() {
-  const QScreen *screen = QGuiApplication::primaryScreen();
-  const QSize outer = frameGeometry().size();
-  if (!centreOnFrame_ || !screen || outer == size())
-    return;
+  const std::optional<Placement> placed = Placed(this);
+  if (!placed)
+    return; // not placed yet
   centreOnFrame_ = false;
-  move(Centred(*screen, outer));
+  windowHandle()->removeEventFilter(this);
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  if (!screen)
+    return;
+  // Compared in the server's pixels. A scaled window moves by whole pixels
+  // of its own, so it is not moved for less than one.
+  const qreal ratio = windowHandle()->devicePixelRatio();
+  const QSize screenSize = (QSizeF(screen->size()) * ratio).toSize();
+  const QPoint desktopTopLeft = (QPointF(screen->virtualGeometry().topLeft()) * ratio).toPoint();
+  // A frame larger than the screen is only brought back where the window
+  // manager left its top or left edge off the screen (its title bar out of
+  // reach): some push such a window past the screen's edge when it moves.
+  const bool fits = placed->outer.width() <= screenSize.width() && placed->outer.height() <= screenSize.height();
+  if (!fits && placed->outer.left() >= desktopTopLeft.x() && placed->outer.top() >= desktopTopLeft.y())
+    return;
+  const QPoint centred = CenteredPosition(screenSize, placed->outer.size(), desktopTopLeft);
+  const QPoint off = centred - placed->outer.topLeft();
+  // The geometry of a window leaves the frame out (a move would place the
+  // frame, once Qt knows it).
+  if (std::abs(off.x()) >= ratio || std::abs(off.y()) >= ratio)
+    setGeometry(QRect((QPointF(placed->window + off) / ratio).toPoint(), size()));
 }

@@ -47,10 +47,11 @@ public:
   static QPoint CenteredPosition(QSize screen, QSize size, QPoint desktopTopLeft);
 
 protected:
-  void moveEvent(QMoveEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  // Centres the outer rectangle once the frame is known; clears centreOnFrame_ then.
+  // Centres the outer rectangle, frame included, where the window manager
+  // put it elsewhere, once it shows; clears centreOnFrame_ then.
   void CentreOnFrame();
 
   QWidget *frame_;

@@ -1,4 +1,5 @@
-// The window manager's frame extents, asked for over Qt's own X connection.
+// The window manager's frame, asked for, left to it or read back over Qt's
+// own X connection.
 
 #include "X11Frame.h"
 
@@ -17,13 +18,26 @@
 #include <vector>
 
 namespace {
-// A window manager answers within milliseconds, a few hundred on a machine
-// under heavy load; past this the window shows anyway and is centred late.
-constexpr int AnswerWaitMs = 1000;
+// A window manager that answers does so within a few milliseconds, some
+// tens on a machine under heavy load. One that offers the request but
+// answers it only for windows already mapped (fluxbox) is not waited for
+// longer than this: the window is then left to the window manager to centre.
+constexpr int AnswerWaitMs = 50;
+
+// ICCCM's WM_SIZE_HINTS: the flag that the window gravity is given, and the
+// place of the gravity among the 18 values.
+constexpr uint32_t WinGravityGiven = 1u << 9;
+constexpr int WinGravityValue = 17;
 
 struct FreeReply {
   void operator()(void *reply) const { std::free(reply); }
 };
+
+xcb_connection_t *X11Connection() {
+  // Qt's offscreen platform offers the X11 interface too, for its GLX.
+  const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return QGuiApplication::platformName() == QLatin1String("xcb") && x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t Atom(xcb_connection_t *connection, const char *name) {
   const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
@@ -58,11 +72,9 @@ bool OffersFrameRequest(xcb_connection_t *connection, xcb_window_t root) {
 } // namespace
 
 std::optional<QMargins> RequestFrameExtents(QWidget *window) {
-  // Qt's offscreen platform offers the X11 interface too, for its GLX.
-  const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
+  xcb_connection_t *connection = X11Connection();
+  if (!connection)
     return std::nullopt;
-  xcb_connection_t *connection = x11->connection();
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   if (!OffersFrameRequest(connection, root))
     return std::nullopt;
@@ -93,4 +105,62 @@ std::optional<QMargins> RequestFrameExtents(QWidget *window) {
       return std::nullopt;
     QThread::msleep(1);
   }
+}
+
+void ShowWithGravity(QWidget *window, Gravity gravity) {
+  xcb_connection_t *connection = X11Connection();
+  if (!connection) {
+    window->show();
+    return;
+  }
+  // Qt writes the size hints itself as it maps the window, with a gravity of
+  // its own (static, or north-west). Holding the server keeps the window
+  // manager from reading them before the gravity is set: Qt's mapping waits
+  // on the server alone.
+  const auto id = xcb_window_t(window->winId());
+  xcb_grab_server(connection);
+  window->show();
+  std::vector<uint32_t> hints = Values(connection, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+  if (hints.size() > WinGravityValue) {
+    hints[0] |= WinGravityGiven;
+    hints[WinGravityValue] = uint32_t(gravity);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        uint32_t(hints.size()), hints.data());
+  }
+  xcb_ungrab_server(connection);
+  xcb_flush(connection);
+}
+
+bool OnX11() { return X11Connection() != nullptr; }
+
+std::optional<Placement> Placed(QWidget *window) {
+  xcb_connection_t *connection = X11Connection();
+  if (!connection)
+    return std::nullopt;
+  const auto id = xcb_window_t(window->winId());
+  const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> attributes(
+      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
+  if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+    return std::nullopt;
+  xcb_window_t outer = id;
+  for (;;) {
+    const std::unique_ptr<xcb_query_tree_reply_t, FreeReply> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr));
+    if (!tree)
+      return std::nullopt;
+    if (tree->parent == tree->root)
+      break;
+    outer = tree->parent;
+  }
+  const std::unique_ptr<xcb_get_geometry_reply_t, FreeReply> g(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr));
+  const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> at(xcb_translate_coordinates_reply(
+      connection,
+      xcb_translate_coordinates(connection, id, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root, 0, 0),
+      nullptr));
+  if (!g || !at)
+    return std::nullopt;
+  // the border around the outer window included
+  const int border = 2 * g->border_width;
+  return Placement{QRect(g->x, g->y, g->width + border, g->height + border), QPoint(at->dst_x, at->dst_y)};
 }

@@ -6,7 +6,7 @@ REQUIRED_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   fonts-liberation fonts-dejavu-core locales
   xdg-utils
-  libxcb1-dev xvfb openbox x11-utils
+  libxcb1-dev xvfb openbox fluxbox x11-utils
   clang-format
 )
 

@@ -36,20 +36,41 @@ xcb_atom_t Atom(const char *name) {
   return reply->atom;
 }
 
-// The outer rectangle of a top-level window as the X server has it: the
-// window manager's frame around it, or the window itself without one.
-QRect OuterRect(QWidget *window) {
+// The outer window around a top-level window: the window manager's frame,
+// or the window itself without one.
+xcb_window_t OuterWindow(QWidget *window) {
   auto outer = xcb_window_t(window->winId());
   for (;;) {
     const Reply<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(Connection(), xcb_query_tree(Connection(), outer), nullptr));
     if (!tree || tree->parent == tree->root)
-      break;
+      return outer;
     outer = tree->parent;
   }
+}
+
+// The outer rectangle of a top-level window as the X server has it: the
+// window manager's frame around it, or the window itself without one.
+QRect OuterRect(QWidget *window) {
   const Reply<xcb_get_geometry_reply_t> g(
-      xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), outer), nullptr));
+      xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), OuterWindow(window)), nullptr));
   return g ? QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width) : QRect();
+}
+
+// The name that the running window manager gives itself.
+QByteArray WindowManagerName() {
+  const Reply<xcb_get_property_reply_t> check(xcb_get_property_reply(
+      Connection(),
+      xcb_get_property(Connection(), false, Root(), Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr));
+  if (!check || xcb_get_property_value_length(check.get()) != 4)
+    return {};
+  const auto wm = *static_cast<const xcb_window_t *>(xcb_get_property_value(check.get()));
+  const Reply<xcb_get_property_reply_t> name(xcb_get_property_reply(
+      Connection(), xcb_get_property(Connection(), false, wm, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), 0, 64),
+      nullptr));
+  return name ? QByteArray(static_cast<const char *>(xcb_get_property_value(name.get())),
+                           xcb_get_property_value_length(name.get()))
+              : QByteArray();
 }
 
 // Takes the frame request out of what the window manager says it offers,
@@ -75,6 +96,65 @@ private:
     xcb_flush(Connection());
   }
   std::vector<xcb_atom_t> saved_;
+};
+
+// Follows, over an X connection of its own, the top-level windows on the
+// root from the moment it is made: where the outer window of the program's
+// window stood when it was mapped, and whether it moved afterwards.
+class OuterWatch {
+public:
+  OuterWatch() : connection_(xcb_connect(nullptr, nullptr)) {
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, RootOf(connection_), XCB_CW_EVENT_MASK, &mask);
+    Sync();
+  }
+  ~OuterWatch() { xcb_disconnect(connection_); }
+
+  // Where `outer` stood when it was mapped, and every later position of
+  // its; empty before it is mapped.
+  std::vector<QPoint> PositionsFromMapping(xcb_window_t outer) {
+    Sync();
+    while (xcb_generic_event_t *event = xcb_poll_for_event(connection_))
+      events_.emplace_back(event);
+    std::optional<QPoint> at;
+    bool mapped = false;
+    std::vector<QPoint> positions;
+    for (const auto &event : events_) {
+      switch (event->response_type & 0x7f) {
+      case XCB_CREATE_NOTIFY: {
+        const auto *created = reinterpret_cast<const xcb_create_notify_event_t *>(event.get());
+        if (created->window == outer)
+          at = QPoint(created->x, created->y);
+        break;
+      }
+      case XCB_CONFIGURE_NOTIFY: {
+        const auto *configured = reinterpret_cast<const xcb_configure_notify_event_t *>(event.get());
+        if (configured->window == outer) {
+          at = QPoint(configured->x, configured->y);
+          if (mapped && positions.back() != *at)
+            positions.push_back(*at);
+        }
+        break;
+      }
+      case XCB_MAP_NOTIFY:
+        if (reinterpret_cast<const xcb_map_notify_event_t *>(event.get())->window == outer && at && !mapped) {
+          mapped = true;
+          positions.push_back(*at);
+        }
+        break;
+      }
+    }
+    return positions;
+  }
+
+private:
+  static xcb_window_t RootOf(xcb_connection_t *connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  }
+  void Sync() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+
+  xcb_connection_t *connection_;
+  std::vector<Reply<xcb_generic_event_t>> events_;
 };
 
 // Moves a window as the user does, through the window manager: its outer
@@ -105,8 +185,8 @@ private Q_SLOTS:
 void WindowPlacementTest::outerWindowIsCentredThenStaysWherePut_data() {
   // clang-format off
   QTest::addColumn<bool>("frameRequest");
-  QTest::newRow("frame told before mapping") << true;
-  QTest::newRow("frame known only after mapping") << false;
+  QTest::newRow("frame request offered") << true;
+  QTest::newRow("frame request withdrawn") << false;
   // clang-format on
 }
 
@@ -116,6 +196,7 @@ void WindowPlacementTest::outerWindowIsCentredThenStaysWherePut() {
   std::optional<WithoutFrameRequest> without;
   if (!frameRequest)
     without.emplace();
+  OuterWatch watch;
 
   MainWindow window;
   // The window manager's title bar makes the outer window taller.
@@ -128,6 +209,13 @@ void WindowPlacementTest::outerWindowIsCentredThenStaysWherePut() {
   QTRY_COMPARE_WITH_TIMEOUT(OuterRect(&*window).topLeft(), centred(OuterRect(&*window)), WmTimeoutMs);
   // The program sees its frame where the server has it.
   QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry(), OuterRect(&*window), WmTimeoutMs);
+  // fluxbox, which never tells its frame before mapping, centres the frame
+  // on the window itself and shows the window where it stays. (openbox does
+  // so when its answer comes in time, which a loaded machine can delay;
+  // without the request it puts the frame off the centre, and the window is
+  // moved there.)
+  if (WindowManagerName() == "Fluxbox")
+    QCOMPARE(watch.PositionsFromMapping(OuterWindow(&*window)), std::vector<QPoint>{OuterRect(&*window).topLeft()});
 
   // Once placed, the window stays where the user puts it, on the server and
   // as the program sees it (which it learns after the window manager moved it).
